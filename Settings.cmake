@@ -1,0 +1,29 @@
+# Every setting of the build. Set one at configure time: cmake --preset default -DTARROW_DISPATCH_HOST=hall.example
+# The values here are for development and mean something only to the local hall on loopback.
+# A WEB setting is a base address (scheme, host and port, no closing slash); `tarrow --web` replaces all of them.
+
+set(local_web "http://127.0.0.1:8990")
+
+# Servers and login
+tarrow_setting(DISPATCH_HOST TEXT "127.0.0.1" "Host of the dispatch server")
+tarrow_setting(DISPATCH_PORT INT 8991 "Port of the dispatch server")
+
+# Application frame
+tarrow_setting(AVATAR_SERVICE WEB ${local_web} "Web service that takes avatar uploads")
+
+# Lobby
+tarrow_setting(RANKING_SERVICE WEB ${local_web} "Web service of the rankings")
+
+# Table
+tarrow_setting(GIFT_SERVICE WEB ${local_web} "Web service of the gift and expression catalogues")
+
+# Feedback mail
+tarrow_setting(SMTP_HOST TEXT "127.0.0.1" "Mail server that takes the feedback mail")
+tarrow_setting(SMTP_PORT INT 25 "Port of the mail server")
+tarrow_setting(FEEDBACK_MAILBOX TEXT "feedback@tarrow.invalid" "Account, sender and recipient of the feedback mail")
+tarrow_setting(FEEDBACK_PASSWORD TEXT "local-mail-password" "Password of the feedback mailbox")
+
+# Payment
+tarrow_setting(PAYMENT_SERVICE WEB ${local_web} "Web service that takes store-purchase reports and keyword queries")
+tarrow_setting(ORDER_SERVICE WEB ${local_web} "Web service that grants order ids")
+tarrow_setting(ORDER_SIGNING_KEY TEXT "local-order-key" "Constant that signs an order-id request")

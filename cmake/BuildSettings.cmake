@@ -1,0 +1,41 @@
+# Turns the entries of Settings.cmake into cache variables and into the members of `struct BuildSettings`.
+
+# tarrow_setting(<NAME> <TEXT|WEB|INT|UINT64> <value> <description>)
+# DISPATCH_HOST becomes the cache variable TARROW_DISPATCH_HOST and the member `dispatchHost`.
+function(tarrow_setting name kind value description)
+    set(TARROW_${name} "${value}" CACHE STRING "${description}")
+    set(value "${TARROW_${name}}")
+
+    string(TOLOWER ${name} member)
+    while(member MATCHES "^([^_]*)_(.)(.*)$")
+        string(TOUPPER ${CMAKE_MATCH_2} initial)
+        set(member ${CMAKE_MATCH_1}${initial}${CMAKE_MATCH_3})
+    endwhile()
+
+    if(kind STREQUAL "INT")
+        set(type int)
+    elseif(kind STREQUAL "UINT64")
+        set(type std::uint64_t)
+        set(value "${value}ULL")
+    else()
+        set(type std::string)
+        set(value "R\"setting(${value})setting\"")
+    endif()
+
+    set_property(GLOBAL APPEND_STRING PROPERTY SETTING_MEMBERS "    ${type} ${member}; // ${description}\n")
+    set_property(GLOBAL APPEND_STRING PROPERTY SETTING_VALUES "        .${member} = ${value},\n")
+    if(kind STREQUAL "WEB")
+        set_property(GLOBAL APPEND_STRING PROPERTY SETTING_WEB "    ${member} = baseUrl;\n")
+    endif()
+endfunction()
+
+function(tarrow_generate_settings)
+    foreach(property SETTING_MEMBERS SETTING_VALUES SETTING_WEB)
+        get_property(${property} GLOBAL PROPERTY ${property})
+    endforeach()
+    set(folder ${PROJECT_BINARY_DIR}/generated/settings)
+    configure_file(cmake/BuildSettings.h.in ${folder}/BuildSettings.h @ONLY)
+    configure_file(cmake/BuildSettings.cpp.in ${folder}/BuildSettings.cpp @ONLY)
+    add_library(tarrow_settings OBJECT ${folder}/BuildSettings.cpp)
+    target_include_directories(tarrow_settings PUBLIC ${folder})
+endfunction()
