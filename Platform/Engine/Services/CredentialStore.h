@@ -1,0 +1,42 @@
+// Protected storage for passwords and tokens: each is sealed with AES-256-GCM under a random key of this installation
+// and kept in the writable folder. What callers keep is a handle, which tells nothing of the secret. GL thread only.
+#pragma once
+
+#include "Platform/Engine/Services/KeySource.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class CredentialStore {
+public:
+    static constexpr std::size_t kHandleLength = 32;
+    static constexpr char kFolderName[] = "credentials";
+
+    static CredentialStore& shared();
+
+    // Replaces the default, a FileKeySource. The source is first asked when a secret is saved or loaded.
+    void setKeySource(std::unique_ptr<KeySource> source);
+
+    // The same name always has the same handle.
+    static std::string handleOf(std::string_view name);
+
+    // Replaces the secret of that name and returns its handle; empty when it could not be stored.
+    std::string save(std::string_view name, std::string_view secret);
+    // Nothing when the handle is unknown, or the entry was altered or sealed under another key.
+    std::optional<std::string> load(std::string_view handle);
+    void erase(std::string_view handle);
+
+private:
+    bool loadKey();
+    bool createKey();
+
+    std::unique_ptr<KeySource> m_keySource = std::make_unique<FileKeySource>();
+    std::string m_key;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+// Where the assets and the player's data lie, and whole-file reading and writing.
+// The folders are set at start-up; everything else may be called from any thread.
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    static Files& shared();
+
+    // Each folder is kept with a closing "/", or empty while it is not set.
+    void setAssetRoot(std::string_view folder);
+    const std::string& assetRoot() const { return m_assetRoot; }
+    // Relative to the asset root.
+    void setResourceDirectory(std::string_view folder);
+    const std::string& resourceDirectory() const { return m_resourceDirectory; }
+    void setWritablePath(std::string_view folder);
+    const std::string& writablePath() const { return m_writablePath; }
+
+    // The full path of an existing file, else empty. An absolute path stands for itself; any other name is looked for
+    // in the resource directory and then at the asset root.
+    std::string resolve(std::string_view name) const;
+    // As resolve(), for an asset that ought to exist: a miss goes to noteMissing().
+    std::string require(std::string_view name);
+
+    // Logs the name and records it, once until the record is taken.
+    void noteMissing(std::string_view name);
+    std::vector<std::string> takeMissing();
+
+    // The content of the file that resolve() finds.
+    std::optional<std::string> read(std::string_view name) const;
+    // Replaces the file in one step, so that a kill leaves either the old content or the new. Only the owner may read
+    // it. A failure is logged.
+    static bool write(const std::string& path, std::string_view content);
+
+private:
+    std::string m_assetRoot;
+    std::string m_resourceDirectory;
+    std::string m_writablePath;
+
+    std::mutex m_missingMutex;
+    std::vector<std::string> m_missing;
+};
+
+} // namespace engine

@@ -1,0 +1,65 @@
+// HTTP and HTTPS requests that run side by side on a worker and are answered on the GL thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    // Whole lines, such as "Connection: close".
+    std::vector<std::string> headers;
+    std::string body;
+    // Not sent: it lets the reply's handler tell requests apart.
+    std::string tag;
+};
+
+struct HttpResponse {
+    HttpRequest request;
+    // The whole reply came, with a status of 200 to 299.
+    bool succeeded = false;
+    // 0 when no server answered.
+    int status = 0;
+    std::string body;
+    std::string error;
+};
+
+// GL thread only.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    static HttpClient& shared();
+
+    // The callback runs once, in a later frame, and never leaves the GL thread: a Ref captured in it keeps its target
+    // alive until the reply has been handled.
+    void send(HttpRequest request, Callback callback = {});
+    // Whether any request has not been answered through its callback yet.
+    bool hasPendingRequests() const { return !m_pending.empty(); }
+
+    // Percent-encodes a value for a query or a form: everything but letters, digits and "-._~".
+    static std::string escape(std::string_view value);
+
+private:
+    class Worker;
+
+    HttpClient();
+    ~HttpClient();
+
+    void deliver(std::uint64_t id, const HttpResponse& response);
+
+    std::unique_ptr<Worker> m_worker;
+    std::map<std::uint64_t, Callback> m_pending;
+    std::uint64_t m_lastId = 0;
+};
+
+} // namespace engine
