@@ -1,0 +1,276 @@
+// The client's data model: what the servers last said, kept for longer than a screen lives.
+// The receiver writes it and the screens read it, on the GL thread only. One source for each subject.
+#pragma once
+
+#include "Classes/State/AccountInfo.h"
+#include "Classes/State/GameTypes.h"
+#include "Classes/State/SActivityMsg.h"
+#include "Classes/State/SChatMsg.h"
+#include "Classes/State/SSysNoticeMsg.h"
+#include "Classes/State/SuserFullInfo.h"
+#include "Classes/State/TournamentGameInfoRecord.h"
+#include "Classes/State/TournamentGameRoomInfo.h"
+#include "Classes/State/XiaolabaHistoryItem.h"
+#include "ClientGameServer/Slots.pb.h"
+#include "ClientGameServer/Tarrow.pb.h"
+#include "ClientGameServer/clientgameserver.pb.h"
+#include "ClientLoginServer/clientloginserver.pb.h"
+#include "Platform/Engine/Geometry.h"
+
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SignIn {
+class GetUserCurrentSignInMapResponse;
+class UserSignInResponse;
+} // namespace SignIn
+
+class CDataManager {
+public:
+    static constexpr int32_t kNoLevel = -1;
+
+    static CDataManager* sharedDataManager();
+    bool init();
+
+    // Small lookups
+    bool isValidWords(const std::string& text) const;
+    std::string getCardTypeWithCardCode(int32_t code) const;
+    // The position of the room with that base score among the rooms of the current game type.
+    int32_t getGameLevelWithBaseScore(uint64_t baseScore) const;
+    std::string onRequestMallVersion();
+
+    // The mall does this work itself.
+    void requestChipProductData() {}
+    void requestToolsProductData() {}
+    void requestVIPProductData() {}
+    void purchaseGameChip(const std::string&, const std::string&, int64_t) {}
+    int32_t GetGameInfoSize() const { return 0; }
+
+    // My user
+    bool isMe(uint64_t userID) const { return userID == m_MyUserInfo.m_uUserID; }
+    // Also empties the friends and the message centre when the user is not the one who was logged in before.
+    void InitMyUserInfo(const GameServer::LoginResponse& response);
+    void ModifyMyUserInfo(const GameServer::GamerServerTotalScoreChanged& change);
+    void ModifyMyUserInfo(const GameServer::TableReward& reward);
+    void ModifyMyUserInfo(const GameServer::OnlineRewardResponse& reward);
+    void ModifyMyUserInfo(const GameServer::GameServerModifyUserInfoResponse& response);
+    void DeleteMyspeakerCount(const GameServer::GameServerSetBroadcast& broadcast);
+    void UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase);
+
+    // Who sits at my table. Every user who sits down is looked up with a user-info query.
+    void InitTableUserInfo(const GameServer::TableInfo& table);
+    void UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatResponse& response);
+    void UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatBC& broadcast);
+    void UpdateMyTableUserInfo(const GameServer::GameServerLeaveSeatResponse& response);
+    void UpdateMyTableUserInfo(const GameServer::GameServerLeaveSeatBC& broadcast);
+    void UpdateMyTableUserInfo(const GameServer::GameServerLeaveTableResponse& response);
+    void UpdateMyTableUserInfo(bool disconnected);
+    SuserFullInfo GetMyTableUserInfoBySeatID(int32_t seat) const;
+    std::string GetMyTableUserNickNameBySeatID(int32_t seat) const;
+    int32_t GetMyTableSeatIdByUserId(uint64_t userID) const;
+    void UpdateAvatarNewGiftIdByUserId(uint64_t userID, int32_t giftID, uint64_t giftIndex);
+
+    // Scores at my table. Those that take a seat return its new value, and do nothing but return 0 for an empty one.
+    void UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop);
+    void UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus);
+    void ModifyUserTotalScore(const GameServer::GameServerPresentScoreResponse& present);
+    int64_t ModifyUserTotalScore(int64_t amountSpent, int32_t seat);
+    int64_t ModifyUserTakeinLeftScore(int64_t amountStaked, int32_t seat);
+    int64_t ModifyUserTakeinScore(uint64_t score, int32_t seat);
+    int64_t ModifyUserScoreUsedThisTrun(int64_t score, int32_t seat);
+    void ClearTableScoreUsedThisTurn();
+    int64_t GetUserTotalScore(int32_t seat) const;
+    void GetUserTakeinLeftScoreBySeatID(int32_t seat, int64_t& takeInLeft, int64_t& usedThisTurn) const;
+
+    // Users looked up
+    void UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response);
+    // Searches my table, then the users looked up; never my own record.
+    bool GetUserFullInfo(uint64_t userID, SuserFullInfo& user) const;
+
+    // Properties of users
+    void add_property_for_uid(uint64_t userID, const GameServer::PropertyInfo& property);
+    void remove_properties_for_uid(uint64_t userID);
+    int32_t get_property_count_for_uid(uint64_t userID) const;
+    bool get_property_by_index_for_uid(uint64_t userID, int32_t index, GameServer::PropertyInfo& property) const;
+
+    // Rooms of the normal and the sit-and-go game
+    void InitGameInfo(const GameServer::GameServerEnterGameResponse& response);
+    void addVEZEnterGameResponse(GameServer::EnumGameType gameType, const Tarrow::TarrowEnterGameResponse& rooms);
+
+    // Tournament rooms. A list replaces the rooms of its own game type and kind only.
+    void SetSupportTournamentGameRoomList(const Tournament::GetTournamentGameRoomListResponse& list);
+    std::vector<TournamentRoomPtr> GetSupportTournamentGameRoomList(int32_t gameType) const;
+    TournamentRoomPtr GetTournamentGameRoomConfig(int32_t gameType, int32_t kind, int32_t roomID) const;
+    int32_t GetTournamentRoomPlayerCount(int32_t gameType, int32_t kind, int32_t roomID) const;
+    void UpdateTournamentGameRoomConfig(const Tournament::GetTournamentConfigResponse& response);
+    void UpdateTournamentRoomPlayerCount(const Tournament::GetTournamentPlayerCountResponse& response);
+    void UpdateApplyTournamentGamePlayerCount(const Tournament::TournamentApplyUserCountChanged& change);
+    void UpdateTournamentRoomIsApply(const Tournament::QueryIsUserInTournamentResponse& response);
+    void UpdateTournamentRoomIsApply(const Tournament::ApplyTournamentResponse& response);
+    void UpdateTournamentRoomIsApply(const Tournament::ExitTournamentResponse& response);
+
+    // The tournament game that I play
+    void SetCurrentTournamentGameInfo(const Tournament::TournamentGameStart& start);
+    void InitTournamentGameInfo(const GameServer::ClientGameServerOffline2OnlineResponse* response);
+    void UpdatePlacing(std::vector<uint64_t> placing);
+    TournamentRoomPtr GetTournamentCurrentRoomInfo() const;
+    int32_t GetMyPlacing() const; // from 1; 0 for none
+
+    // The sign-in map
+    void updateSignInMap(const SignIn::GetUserCurrentSignInMapResponse& response);
+    void updateUserSignInInfo(const SignIn::UserSignInResponse& response);
+    void CheckSignInMapAndRequest();
+
+    // System notices
+    void addSystemNoticeMsg(const SSysNoticeMsg& notice);
+    void addNormalSysNoticeMsg(const SSysNoticeMsg& notice);
+    void addImportantSysNoticeMsg(const SSysNoticeMsg& notice);
+    void sortSystemNoticeMsg();
+    void sortImportantSystemNoticeMsg();
+    static bool cmpSystemNoticeMsg(const SSysNoticeMsg& first, const SSysNoticeMsg& second);
+    bool isExsitSystemNoticeMsg(uint64_t id) const;
+    void deleteSystemNoticeMsg(uint64_t id);
+    void cleanSystemNoticeMsg();
+    bool isNoticeReaded(uint64_t id) const;
+    bool isAllNoticeReaded() const;
+    void rememberNoticeReaded(uint64_t id);
+    void writeNoticeReaded() const;
+    void loadNoticeReaded();
+    void cleanNonexistentSystemNoticeRecord();
+
+    // Activities
+    void addActivityMsg(const SActivityMsg& activity);
+    void sortActivityMsg();
+    void sortImportantActivityMsg();
+    static bool cmpActivityMsg(const SActivityMsg& first, const SActivityMsg& second);
+    bool isExsitActivityMsg(uint64_t id) const;
+    void deleteActivityMsg(uint64_t id);
+    void cleanActivityMsg();
+    bool isActivityReaded(uint64_t id) const;
+    bool isAllActivityReaded() const;
+    void rememberActivityReaded(uint64_t id);
+    void writeActivityReaded() const;
+    void loadActivityReaded();
+    void cleanNonexistentActivityRecord();
+
+    // The horn and the table chat
+    void appendNewRecievedXiaolaba(const XiaolabaHistoryItem& item);
+    engine::Size getXiaolabaLabelSizeAtIndex(uint32_t) const { return {}; }
+    void InitQuickChatVoice();
+    // Files a typed line or a quick phrase; false when the chat gives no text to keep.
+    bool appendTableChat(const GameServer::GameServerTableChat& chat);
+
+    // Saved accounts. A name too long for its field is not recorded, and neither is such a password.
+    void getaccountinfofromxml();
+    void changeaccountinfo(const std::string& account, const std::string& protectedPassword);
+    void setaccountinfotoxml() const;
+    void deleteoneinfo(const std::string& account, int32_t index);
+    void setRemember(bool remember) { m_bRememberPassword = remember; }
+
+    // The connection
+    bool m_bConnected = false; // to the game server
+    bool m_bLoggedIn = false;
+    bool m_bLogoutAsked = false;
+    std::atomic<bool> m_bLocalGame = false; // the one member that other threads read
+
+    // The device
+    bool m_bDownloadAvatar = true;
+    std::string m_strPhoneNoAndProvider;
+    std::string m_strDeviceVersion;
+    std::string m_strOSVersion;
+    std::string m_strDistriChannelID;
+    std::string m_strDistriChannelIDNew;
+    std::string m_strMallVersion;
+
+    // Logins
+    std::string m_strFacebookUserName;
+    std::string m_strFacebookHeadUrl;
+    std::string m_strFacebookAccount;
+    std::string m_strFacebookPassword;
+    bool m_bRememberPassword = true;
+    std::vector<AccountInfo> m_vcAccountInfo; // most recently used first
+
+    // Users
+    SuserFullInfo m_MyUserInfo;
+    std::map<int32_t, SuserFullInfo> m_mapMyTableUserInfo; // by seat; my entry is a copy of its own
+    std::map<uint64_t, SuserFullInfo> m_mapQueryUserInfo;
+    int32_t m_iPropertyRequestSeq = 0;
+    std::map<uint64_t, std::vector<GameServer::PropertyInfo>> m_mapUserProperty;
+
+    // Rooms and my table
+    int32_t m_iGameType = 0; // a GameServer::EnumGameType
+    int32_t m_iSeatCount = 0;
+    bool m_bGameStarted = false;
+    Tarrow::TarrowTableInfo m_tarrowTableInfo;
+    Slots::SlotsTableInfo m_slotsTableInfo;
+    std::map<GameServer::EnumGameType, Tarrow::TarrowEnterGameResponse> m_mapEnterGameResponse;
+    std::vector<TournamentRoomPtr> m_vcTournamentRoom;
+    std::unique_ptr<TournamentGameInfoRecord> m_pCurrentTournamentGame;
+
+    // The last answers
+    PB::ClientLoginServerResponseGameServer m_lastGameServerList;
+    GameServer::LoginResponse m_lastLoginResponse;
+    GameServer::GameServerEnterGameResponse m_lastEnterGameResponse;
+    GameServer::GameServerGetTableListResponse m_lastTableListResponse;
+    GameServer::GameServerQuickStartResponse m_lastQuickStartResponse;
+    GameServer::GameServerEnterSeatResponse m_lastEnterSeatResponse;
+
+    // The horn and the table chat, oldest line first
+    std::time_t m_tLastXiaolabaSend = 0;
+    std::string m_strXiaolabaDraft;
+    std::vector<XiaolabaHistoryItem> m_vcXiaolabaHistory;
+    std::time_t m_tLastTableChatSend = 0;
+    std::vector<SChatMsg> m_vcTableChat;
+    std::vector<std::string> m_vcQuickChatVoice; // English keys; a phrase travels as its index
+
+    // Notices and activities
+    std::vector<SSysNoticeMsg> m_vcSysNoticeMsg;
+    std::vector<SSysNoticeMsg> m_vcImportantSysNoticeMsg;
+    std::vector<uint64_t> m_vcNoticeReaded;
+    std::vector<SActivityMsg> m_vcActivityMsg;
+    std::vector<SActivityMsg> m_vcImportantActivityMsg;
+    std::vector<uint64_t> m_vcActivityReaded;
+
+    // The sign-in map
+    int32_t m_iSignInStartTime = 0;
+    int32_t m_iSignInStopTime = 0;
+    int32_t m_iSignInTotalStep = 0;
+    int32_t m_iSignInBgImageSequenceID = 0;
+    int32_t m_iSignInInterval = 0;
+    int32_t m_iSignInTotalCount = 0;
+    int32_t m_iTimeToGetSignInChance = 0;
+    std::string m_strSignInTitle;
+    int32_t m_iSignInCurrentStep = 0;
+    int32_t m_iSignInLastTime = 0;
+    int32_t m_iSignInUsedCount = 0;
+    uint64_t m_uSignInMapUserID = 0;
+    int32_t m_iNextSignInStartTime = 0;
+
+    // Missions and rewards
+    std::vector<GameServer::DailyMissionStatus> m_vcDailyMission;
+    std::vector<GameServer::SystemMissionStatus> m_vcSystemMission;
+    int32_t m_iFinishedMissionCount = 0;
+    int32_t m_iOnlineRewardTime = 0;
+    int64_t m_llOnlineReward = 0;
+    int64_t m_llRewardPoolScore = -1; // until the first one arrives
+    int64_t m_llRouletteCostChips = 0;
+    int64_t m_llRouletteWinChips = 0;
+
+    // Payment and exchange
+    std::string m_strPayType;
+    std::string m_strPayInfo3;
+    bool m_bExchangeOpen = false;
+
+private:
+    const SuserFullInfo* userOnSeat(int32_t seat) const;
+    // The entry on the lowest seat, should the user have several.
+    const SuserFullInfo* userAtTable(uint64_t userID) const;
+    SuserFullInfo* userAtTable(uint64_t userID);
+
+    static std::vector<std::string> s_vcBannedWords;
+};

@@ -1,0 +1,48 @@
+// My friends and the results of the last user search. GL thread only.
+#pragma once
+
+#include "ClientGameServer/clientgameserver.pb.h"
+
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <vector>
+
+class FriendsManager {
+public:
+    static FriendsManager* sharedFriendsManager();
+    bool init() { return true; }
+
+    // Asks the server at most once in half an hour; in between it announces the held list at once.
+    void request_my_friends();
+    void add_user_as_friend(uint64_t userID);
+    void remove_friendship(uint64_t userID);
+    void search_user(uint64_t userID);
+
+    void add_friend(const GameServer::BasicUserInfo& user);
+    void remove_friend(uint64_t userID);
+    void clear_my_friends();
+    // Positions follow the changes above only once this has run.
+    void sort_my_friends();
+    int32_t get_my_friends_count() const;
+    bool get_my_friend(GameServer::BasicUserInfo& user, int32_t index) const;
+    bool get_my_friend_by_uid(GameServer::BasicUserInfo& user, uint64_t userID) const;
+
+    void add_user_search_result(const GameServer::BasicUserInfo& user);
+    void clear_user_search_result();
+    int32_t get_user_search_result_count() const;
+    bool get_user_search_result(GameServer::BasicUserInfo& user, int32_t index) const;
+
+    // Places for a debugger to stop; who my friends are stays out of the log.
+    void print_my_friends() const {}
+    void print_user_search_result() const {}
+
+    // Drops all that belonged to the user who was logged in before.
+    void forgetUser();
+
+    std::map<uint64_t, GameServer::BasicUserInfo> m_mapMyFriends;
+    std::vector<uint64_t> m_vcMyFriendUID;
+    std::time_t m_tLastFriendListRequest = 0;
+    int32_t m_iFriendListRequestSeq = 0;
+    std::vector<GameServer::BasicUserInfo> m_vcUserSearchResult;
+};

@@ -1,0 +1,76 @@
+// The record of one user of the hall: my own, one at my table or one looked up.
+#pragma once
+
+#include "Classes/State/SFlagInfo.h"
+#include "packet.pb.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace GameServer {
+class BasicUserInfo;
+class DetailUserInfo;
+} // namespace GameServer
+namespace MiddleLayerServer {
+class PaySuccessNotify;
+}
+
+struct SuserFullInfo {
+    static constexpr int32_t kNoTable = -1;
+    static constexpr int32_t kNoSeat = -1;
+    static constexpr int32_t kUnknownGender = 2;
+
+    // Each fill leaves alone what its message does not speak of, the table fields above all.
+    void fillBasic(const GameServer::BasicUserInfo& basic);
+    void fillFuncCards(const GameServer::BasicUserInfo& basic);
+    void fillDetail(const GameServer::DetailUserInfo& detail);
+    void fillPurchase(const MiddleLayerServer::PaySuccessNotify& purchase);
+
+    void sitDown(int32_t tableID, int32_t seatID, int64_t takeIn);
+    void standUp();
+    void leaveTable();
+    void setTakeIn(int64_t takeIn);
+
+    // Both wrap around, so that no amount from a server can overflow.
+    void gainScore(int64_t amount);
+    void loseScore(int64_t amount);
+    void stakeFromTakeIn(int64_t amount);
+
+    uint64_t m_uUserID = 0;
+    std::string m_strNickName;
+    std::string m_strAvatar; // URL of the uploaded picture
+    int32_t m_iGender = kUnknownGender;
+    int64_t m_llTotalScore = 0;
+    int32_t m_iExperience = 0;
+    int32_t m_iVipLevel = 0;
+    std::vector<PB::EnumIdentity> m_vcIdentity;
+    std::vector<SFlagInfo> m_vcFlag;
+    int32_t m_iCoupon = 0;
+    int32_t m_iGameTurnSum = 0;
+    int32_t m_iContinuousWinTime = 0;
+    int32_t m_iTotalBuy = 0;
+
+    int32_t m_iTableID = kNoTable;
+    int32_t m_iSeatID = kNoSeat;
+    int64_t m_llTakeInScore = 0;
+    int64_t m_llScoreUsedThisTurn = 0;
+    int64_t m_llTakeInLeftScore = 0;
+
+    uint32_t m_uWinCount = 0;
+    uint32_t m_uLostCount = 0;
+    uint32_t m_uDrawCount = 0;
+    std::string m_strGift;
+    int32_t m_iSpeakerCount = 0; // horn messages that the user may still send
+    int64_t m_llTotalBuyChips = 0;
+    int64_t m_llVipLastEffectiveTime = 0;
+    int64_t m_llVipLeftSeconds = 0;
+    std::string m_strEmail;
+
+    std::vector<PB::FuncCard> m_vcFuncCard;
+    int32_t m_iReserved = 0;
+    bool m_bIsPlaying = false;   // takes part in the running hand; kept by the table screen
+    int32_t m_iAvatarIndex = -1; // built-in head, -1 for none
+    int32_t m_iNewGiftID = 0;
+    uint64_t m_uNewGiftIndex = 0;
+};
