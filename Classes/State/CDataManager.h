@@ -11,9 +11,9 @@
 #include "Classes/State/TournamentGameInfoRecord.h"
 #include "Classes/State/TournamentGameRoomInfo.h"
 #include "Classes/State/XiaolabaHistoryItem.h"
-#include "ClientGameServer/Slots.pb.h"
 #include "ClientGameServer/Tarrow.pb.h"
 #include "ClientGameServer/clientgameserver.pb.h"
+#include "ClientGameServer/slots.pb.h"
 #include "ClientLoginServer/clientloginserver.pb.h"
 #include "Platform/Engine/Geometry.h"
 
