@@ -1,0 +1,27 @@
+// Pixels in memory: four bytes each (red, green, blue, alpha), the top row first.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+    using Pixel = std::array<std::uint8_t, 4>;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    // A PNG or JPEG file, whatever its name ends in; nothing if it will not decode or is absurdly large.
+    static std::optional<Image> load(const std::string& path);
+    bool savePng(const std::string& path) const;
+
+    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    void premultiplyAlpha();
+};
+
+} // namespace engine

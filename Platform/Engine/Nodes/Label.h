@@ -1,0 +1,43 @@
+// Text, white unless coloured, anchored at its centre. Its size is valid as soon as its text is set.
+#pragma once
+
+#include "Platform/Engine/Graphics/TextLayout.h"
+#include "Platform/Engine/Nodes/Node.h"
+
+#include <string_view>
+
+namespace engine {
+
+class Label : public Node {
+public:
+    // Never null. Without a box the label is as large as its text. In a box the text wraps at the box's width; a height
+    // of 0 is free; in a box only one line high a text too wide shrinks to fit, and lines below a box's bottom are left
+    // out.
+    static Label* create(std::string_view text, std::string_view font, float fontSize, Size box = {},
+                         Align align = Align::Centre, VerticalAlign verticalAlign = VerticalAlign::Top);
+    Label();
+
+    const std::string& text() const { return m_text; }
+    virtual void setText(std::string_view text);
+    float fontSize() const { return m_style.fontSize; }
+    void setFontSize(float size);
+    void setFont(std::string_view font);
+    Size box() const { return m_style.box; }
+    void setBox(Size box);
+    void setAlignment(Align align, VerticalAlign verticalAlign);
+    // Where a caret after the last character stands, in the label's own space; it has no width.
+    Rect caretRect() const { return m_layout.caret; }
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+    std::optional<Appearance> describe() const override;
+
+private:
+    void layOut();
+
+    std::string m_text;
+    TextStyle m_style;
+    TextLayout m_layout;
+};
+
+} // namespace engine
