@@ -1,0 +1,129 @@
+#include "Platform/Engine/Services/Files.h"
+
+#include "Platform/Engine/Services/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Nobody takes the record in an ordinary run, and some names come from servers.
+constexpr std::size_t kMostMissingNames = 1000;
+constexpr std::size_t kReadChunkSize = std::size_t{16} * 1024;
+
+std::string asFolder(std::string_view path) {
+    return path.empty() || path.ends_with('/') ? std::string(path) : std::string(path) + '/';
+}
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool writeAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t count = ::write(file, content.data(), content.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) content.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+bool failToWrite(const std::string& path, int error) {
+    log("Cannot write {}: {}", path, std::generic_category().message(error));
+    return false;
+}
+
+} // namespace
+
+Files& Files::shared() {
+    static auto& instance = *new Files;
+    return instance;
+}
+
+void Files::setAssetRoot(std::string_view folder) {
+    m_assetRoot = asFolder(folder);
+}
+
+void Files::setResourceDirectory(std::string_view folder) {
+    m_resourceDirectory = asFolder(folder);
+}
+
+void Files::setWritablePath(std::string_view folder) {
+    m_writablePath = asFolder(folder);
+}
+
+std::string Files::resolve(std::string_view name) const {
+    const std::string file(name);
+    if (file.starts_with('/')) return isFile(file) ? file : "";
+
+    for (const std::string& path : {m_assetRoot + m_resourceDirectory + file, m_assetRoot + file}) {
+        if (isFile(path)) return path;
+    }
+    return "";
+}
+
+std::string Files::require(std::string_view name) {
+    std::string path = resolve(name);
+    if (path.empty()) noteMissing(name);
+    return path;
+}
+
+void Files::noteMissing(std::string_view name) {
+    {
+        const std::lock_guard lock(m_missingMutex);
+        if (std::find(m_missing.begin(), m_missing.end(), name) != m_missing.end()) return;
+        if (m_missing.size() < kMostMissingNames) m_missing.emplace_back(name);
+    }
+    log("Missing file: {}", name);
+}
+
+std::vector<std::string> Files::takeMissing() {
+    const std::lock_guard lock(m_missingMutex);
+    return std::exchange(m_missing, {});
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    const int file = open(resolve(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+
+    std::string content;
+    std::array<char, kReadChunkSize> chunk;
+    ssize_t count = 0;
+    do {
+        count = ::read(file, chunk.data(), chunk.size());
+        if (count > 0) content.append(chunk.data(), static_cast<std::size_t>(count));
+    } while (count > 0 || (count < 0 && errno == EINTR));
+    close(file);
+
+    if (count < 0) return std::nullopt;
+    return content;
+}
+
+bool Files::write(const std::string& path, std::string_view content) {
+    // A name of its own for each writer; mkostemp makes the file owner-only.
+    std::string draft = path + ".XXXXXX";
+    const int file = mkostemp(draft.data(), O_CLOEXEC);
+    if (file < 0) return failToWrite(path, errno);
+
+    const bool isReplaced =
+        writeAll(file, content) && fdatasync(file) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
+    const int error = errno;
+    close(file);
+    if (isReplaced) return true;
+
+    unlink(draft.c_str());
+    return failToWrite(path, error);
+}
+
+} // namespace engine
