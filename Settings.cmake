@@ -9,7 +9,11 @@ tarrow_setting(DISPATCH_HOST TEXT "127.0.0.1" "Host of the dispatch server")
 tarrow_setting(DISPATCH_PORT INT 8991 "Port of the dispatch server")
 
 # Application frame
-tarrow_setting(AVATAR_SERVICE WEB ${local_web} "Web service that takes avatar uploads")
+tarrow_setting(AVATAR_SERVICE WEB ${local_web} "Web service that serves avatar pictures and takes uploads")
+tarrow_setting(AVATAR_UPLOAD_TAG TEXT "100" "Three digits that an avatar upload sends as its query key t")
+tarrow_setting(SWITCH_SERVICE WEB ${local_web} "Web service of the remote ad-wall switch")
+tarrow_setting(AD_NETWORK_SERVICE WEB ${local_web} "Ad network that takes the activation report")
+tarrow_setting(AD_NETWORK_APP_ID UINT64 1 "Id of this product at the ad network")
 
 # Lobby
 tarrow_setting(RANKING_SERVICE WEB ${local_web} "Web service of the rankings")

@@ -1,7 +1,7 @@
 // Chip amounts written for display, game names, and other small conversions that the screens share.
 #pragma once
 
-#include "Classes/AppFrame/Helpers/GameType.h"
+#include "Classes/AppFrame/Helpers/SupportGameType.h"
 
 #include <cstdint>
 #include <string>
