@@ -7,6 +7,10 @@ set(local_web "http://127.0.0.1:8990")
 # Servers and login
 tarrow_setting(DISPATCH_HOST TEXT "127.0.0.1" "Host of the dispatch server")
 tarrow_setting(DISPATCH_PORT INT 8991 "Port of the dispatch server")
+tarrow_setting(HASH_SEED UINT64 20120521 "Seed of every key and check value that is shared with the servers")
+tarrow_setting(LOGIN_KEY TEXT "local-login-key-0000000000000000000000" "Constant of the login key, 38 characters")
+tarrow_setting(SERVER_LIST_KEY TEXT "local-server-list-key-000000000000" "Constant of the server-list key, 34 characters")
+tarrow_setting(SOCIAL_ACCOUNT_SUFFIX TEXT "@social.tarrow.invalid" "Follows a social user id to make an account name")
 
 # Application frame
 tarrow_setting(AVATAR_SERVICE WEB ${local_web} "Web service that serves avatar pictures and takes uploads")
@@ -31,3 +35,10 @@ tarrow_setting(FEEDBACK_PASSWORD TEXT "local-mail-password" "Password of the fee
 tarrow_setting(PAYMENT_SERVICE WEB ${local_web} "Web service that takes store-purchase reports and keyword queries")
 tarrow_setting(ORDER_SERVICE WEB ${local_web} "Web service that grants order ids")
 tarrow_setting(ORDER_SIGNING_KEY TEXT "local-order-key" "Constant that signs an order-id request")
+tarrow_setting(CARRIER_BILLING_SERVICE WEB ${local_web} "Web service that takes carrier-billing reports")
+tarrow_setting(CARRIER_APP_CODE TEXT "00000001" "Code of the app in a carrier-billing report, 8 digits")
+tarrow_setting(SUPPORT_MAILBOX TEXT "support@tarrow.invalid" "Mailbox named when a purchase cannot be reported")
+tarrow_setting(PAY_ORDER_HOST TEXT "127.0.0.1" "Address of the pay-order server")
+tarrow_setting(PAY_ORDER_PORT INT 22101 "Port of the pay-order server")
+tarrow_setting(PAY_TOKEN_FIRST TEXT "pay1" "First constant of the pay-order token, 4 characters")
+tarrow_setting(PAY_TOKEN_SECOND TEXT "local" "Second constant of the pay-order token, 5 characters")
