@@ -15,7 +15,7 @@
 #include "ClientGameServer/clientgameserver.pb.h"
 #include "ClientGameServer/slots.pb.h"
 #include "ClientLoginServer/clientloginserver.pb.h"
-#include "Platform/Engine/Geometry.h"
+#include "Platform/Engine/Core/Geometry.h"
 
 #include <atomic>
 #include <cstdint>
@@ -267,7 +267,7 @@ public:
     bool m_bExchangeOpen = false;
 
 private:
-    const SuserFullInfo* userOnSeat(int32_t seat) const;
+    void payReward(uint64_t userID, int64_t amount);
     // The entry on the lowest seat, should the user have several.
     const SuserFullInfo* userAtTable(uint64_t userID) const;
     SuserFullInfo* userAtTable(uint64_t userID);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ClientGameServer/clientgameserver.pb.h"
-#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Core/Object.h"
 
 #include <cstdint>
 #include <list>
@@ -25,7 +25,7 @@ struct SSystemMessage {
 };
 
 // The payload of NOTIFICATION_RECV_FRIEND_MSG.
-struct SFriendMsgNotify : engine::Ref {
+struct SFriendMsgNotify : engine::Object {
     uint64_t m_uFriendUID = 0; // the conversation that the message was filed in
     GameServer::SingleChatMsg m_msg;
 };
