@@ -1,0 +1,26 @@
+"""What is laid over a player's head. The head is a disc of radius 30, and names stand just above and below it."""
+
+from kit import *
+
+picture("img_Avatar_Mask.png", 60, 60, circle(30, 30, 29.5, WHITE))
+
+picture("ZaraZorUduzi/img_GamePlay_WinnerIndicator.png", 80, 80,
+        glow(circle(40, 40, 29.5, stroke=GOLD_METAL, stroke_width=2.6), spread=2.2),
+        at(15, 17, gold_icon("crown", 0, 0, 21), rotate=-42), at(3, 53, ribbon(74, 19, "red", "WINNER")))
+picture("ZaraZorUduzi/img_GamePlay_LoserIndicator.png", 80, 80,
+        greyed(at(7, 53, ribbon(66, 19, "#55586a", "LOST")), saturation=0.3))
+picture("ZaraZorUduzi/img_GamePlay_Guzhuyizhi.png", 80, 80,
+        glow(circle(40, 40, 29.5, stroke=ORANGE, stroke_width=2), colour="#ff5a1e"),
+        at(5, 53, ribbon(70, 19, "orange", "ALL IN")))
+
+# Each sparkle grows, flares and fades, a third of a cycle after its neighbour.
+for frame in range(3):
+    picture(f"ZaraZorUduzi/img_GamePlay_AniWin-{frame}.png", 100, 100,
+            [sparkle(*polar(50, 50, 32 + 4 * ((n + frame) % 3), turn), (4.5, 9, 3)[(n + frame) % 3], rotate=15 * frame)
+             for n, turn in enumerate((35, 60, 85, 110, 135, 225, 250, 275, 300, 325))])
+
+picture("img_RavoviPurchase_RavoviIcon.png", 24, 28,
+        shadow(at(12, 13.5,
+                  path("M-10-6.5h20v4a2.5 2.5 0 0 0 0 5v4h-20v-4a2.5 2.5 0 0 0 0-5Z", GOLD_LEAF, stroke=GOLD_DEEP,
+                       stroke_width=0.6),
+                  rect(-6, -4.5, 12, 9, RED, 1.2), star(0, 0.3, 3.9, GOLD_LIGHT), rotate=-20), depth=0.6))

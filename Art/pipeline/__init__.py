@@ -1,0 +1,1 @@
+"""Finds the sources, renders what has changed and draws contact sheets."""
