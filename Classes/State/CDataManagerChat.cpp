@@ -1,0 +1,44 @@
+// The horn history, the table chat and its quick phrases.
+#include "Classes/State/CDataManager.h"
+
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/AppFrame/Text/StrUtils.h"
+#include "Classes/State/Containers.h"
+#include "Platform/Engine/Core/NotificationCenter.h"
+
+namespace {
+
+constexpr std::size_t kHornHistoryLimit = 30;
+constexpr std::size_t kTableChatLimit = 200;
+
+std::string textOf(const GameServer::GameServerTableChat& chat, const std::vector<std::string>& quickPhrases) {
+    if (chat.chattype() == GameServer::CHAT_TYPE_TEXT) return chat.msg();
+    if (chat.chattype() != GameServer::CHAT_TYPE_QUICK_PHRASE) return {};
+    const std::string* phrase = findAt(quickPhrases, leadingInt(chat.msg()));
+    return phrase ? localized(*phrase) : std::string();
+}
+
+} // namespace
+
+void CDataManager::appendNewRecievedXiaolaba(const XiaolabaHistoryItem& item) {
+    if (trimFront(m_vcXiaolabaHistory, kHornHistoryLimit)) {
+        engine::NotificationCenter::shared().post(NOTIFICATION_BROADCAST_FILLED);
+    }
+    m_vcXiaolabaHistory.push_back(item);
+}
+
+void CDataManager::InitQuickChatVoice() {
+    m_vcQuickChatVoice = {
+        "Be quick!",      "Hi there!",     "I will win the game!",        "I am the winner!",
+        "You play good!", "I lose again.", "I am rich, let me beat you!",
+    };
+}
+
+bool CDataManager::appendTableChat(const GameServer::GameServerTableChat& chat) {
+    std::string text = textOf(chat, m_vcQuickChatVoice);
+    if (text.empty()) return false;
+    trimFront(m_vcTableChat, kTableChatLimit);
+    m_vcTableChat.push_back({chat.sendernick(), std::move(text)});
+    return true;
+}

@@ -1,0 +1,163 @@
+// The rooms of each game type, the tournament rooms, and the tournament game that I play.
+#include "Classes/State/CDataManager.h"
+
+#include "Classes/State/Containers.h"
+
+#include <algorithm>
+
+namespace {
+
+TournamentRoomPtr makeRoom(int32_t gameType, int32_t kind, int32_t roomID) {
+    return std::make_shared<TournamentGameRoomInfo>(
+        TournamentGameRoomInfo{.m_iGameType = gameType, .m_iTournamentGameType = kind, .m_iRoomID = roomID});
+}
+
+// Every tournament message names its room by the same three fields.
+template <typename Message>
+TournamentRoomPtr roomOf(const CDataManager& data, const Message& message) {
+    return data.GetTournamentGameRoomConfig(message.gametype(), message.tournamentgametype(),
+                                            message.tournamentroomid());
+}
+
+std::unique_ptr<TournamentGameInfoRecord> makeGame(int32_t gameType, int32_t kind, int32_t roomID,
+                                                   const google::protobuf::RepeatedField<uint64_t>& placing) {
+    return std::make_unique<TournamentGameInfoRecord>(
+        TournamentGameInfoRecord{gameType, kind, roomID, {placing.begin(), placing.end()}});
+}
+
+} // namespace
+
+void CDataManager::InitGameInfo(const GameServer::GameServerEnterGameResponse& response) {
+    m_iGameType = response.gametype();
+    if (m_iGameType != kGameTypeNormal && m_iGameType != kGameTypeSitAndGo) return;
+
+    Tarrow::TarrowEnterGameResponse rooms;
+    rooms.ParsePartialFromString(response.serialized());
+    addVEZEnterGameResponse(response.gametype(), rooms);
+}
+
+void CDataManager::addVEZEnterGameResponse(GameServer::EnumGameType gameType,
+                                           const Tarrow::TarrowEnterGameResponse& rooms) {
+    m_mapEnterGameResponse[gameType] = rooms;
+}
+
+int32_t CDataManager::getGameLevelWithBaseScore(uint64_t baseScore) const {
+    switch (m_iGameType) {
+    case GameServer::GAME_TYPE_NONE:
+    case kGameTypeSlots:
+    case GameServer::GAME_TYPE_ROULETTE: return 0;
+    case kGameTypeNormal:
+    case kGameTypeSitAndGo: break;
+    default: return kNoLevel;
+    }
+
+    const auto* rooms = findValue(m_mapEnterGameResponse, static_cast<GameServer::EnumGameType>(m_iGameType));
+    if (!rooms) return kNoLevel;
+    for (int32_t level = 0; level < rooms->supportedbasescores_size(); ++level) {
+        if (std::cmp_equal(rooms->supportedbasescores(level).basescore(), baseScore)) return level;
+    }
+    return kNoLevel;
+}
+
+void CDataManager::SetSupportTournamentGameRoomList(const Tournament::GetTournamentGameRoomListResponse& list) {
+    std::erase_if(m_vcTournamentRoom, [&](const TournamentRoomPtr& room) {
+        return room->m_iGameType == list.gametype() && room->m_iTournamentGameType == list.tournamentgametype();
+    });
+    for (const int32_t roomID : list.tournamentroomids()) {
+        m_vcTournamentRoom.push_back(makeRoom(list.gametype(), list.tournamentgametype(), roomID));
+    }
+}
+
+std::vector<TournamentRoomPtr> CDataManager::GetSupportTournamentGameRoomList(int32_t gameType) const {
+    std::vector<TournamentRoomPtr> rooms;
+    for (const TournamentRoomPtr& room : m_vcTournamentRoom) {
+        if (room->m_iGameType == gameType) rooms.push_back(room);
+    }
+    return rooms;
+}
+
+TournamentRoomPtr CDataManager::GetTournamentGameRoomConfig(int32_t gameType, int32_t kind, int32_t roomID) const {
+    for (const TournamentRoomPtr& room : m_vcTournamentRoom) {
+        if (room->m_iGameType == gameType && room->m_iTournamentGameType == kind && room->m_iRoomID == roomID) {
+            return room;
+        }
+    }
+    return nullptr;
+}
+
+int32_t CDataManager::GetTournamentRoomPlayerCount(int32_t gameType, int32_t kind, int32_t roomID) const {
+    const TournamentRoomPtr room = GetTournamentGameRoomConfig(gameType, kind, roomID);
+    return room ? room->m_iPlayerCount : 0;
+}
+
+void CDataManager::UpdateTournamentGameRoomConfig(const Tournament::GetTournamentConfigResponse& response) {
+    const TournamentRoomPtr room = roomOf(*this, response);
+    if (!room) return;
+    room->m_iConfigResult = response.result();
+    if (response.has_gameconfig()) room->m_config = response.gameconfig();
+}
+
+void CDataManager::UpdateTournamentRoomPlayerCount(const Tournament::GetTournamentPlayerCountResponse& response) {
+    if (const TournamentRoomPtr room = roomOf(*this, response)) room->m_iPlayerCount = response.currentplayercount();
+}
+
+void CDataManager::UpdateApplyTournamentGamePlayerCount(const Tournament::TournamentApplyUserCountChanged& change) {
+    if (const TournamentRoomPtr room = roomOf(*this, change)) room->m_iApplyUserCount = change.newapplyusercount();
+}
+
+void CDataManager::UpdateTournamentRoomIsApply(const Tournament::QueryIsUserInTournamentResponse& response) {
+    if (const TournamentRoomPtr room = roomOf(*this, response)) room->m_iApplied = response.inthistournamentroom();
+}
+
+void CDataManager::UpdateTournamentRoomIsApply(const Tournament::ApplyTournamentResponse& response) {
+    const TournamentRoomPtr room = roomOf(*this, response);
+    if (!room || response.result() != Tournament::APPLY_RESULT_SUCCESS) return;
+    room->m_iApplied = 1;
+    room->m_iTournamentGameID = response.tournamentgameid();
+}
+
+void CDataManager::UpdateTournamentRoomIsApply(const Tournament::ExitTournamentResponse& response) {
+    const TournamentRoomPtr room = roomOf(*this, response);
+    if (!room || response.result() != GameServer::RESULT_SUCCESS) return;
+    room->m_iApplied = 0;
+    room->m_iTournamentGameID = TournamentGameRoomInfo::kNoGame;
+}
+
+void CDataManager::SetCurrentTournamentGameInfo(const Tournament::TournamentGameStart& start) {
+    m_pCurrentTournamentGame =
+        makeGame(start.gametype(), start.tournamentgametype(), start.tournamentroomid(), start.placings());
+}
+
+void CDataManager::InitTournamentGameInfo(const GameServer::ClientGameServerOffline2OnlineResponse* response) {
+    if (!response) return;
+
+    Tournament::TournamentOffline2OnlineGameScene scene;
+    scene.ParsePartialFromString(response->tournamentoffline2onlinegamescene());
+    m_pCurrentTournamentGame =
+        makeGame(response->gametype(), response->tournamentgametype(), scene.tournamentroomid(), scene.placings());
+
+    m_vcTournamentRoom.clear();
+    for (const Tournament::TournamentGameConfig& config : scene.tournamentroomconfigs()) {
+        TournamentRoomPtr room = makeRoom(config.gametype(), config.tournamentgametype(), config.tournamentroomid());
+        room->m_iConfigResult = GameServer::RESULT_SUCCESS;
+        room->m_config = config;
+        m_vcTournamentRoom.push_back(std::move(room));
+    }
+}
+
+void CDataManager::UpdatePlacing(std::vector<uint64_t> placing) {
+    if (m_pCurrentTournamentGame) m_pCurrentTournamentGame->m_vcPlacing = std::move(placing);
+}
+
+TournamentRoomPtr CDataManager::GetTournamentCurrentRoomInfo() const {
+    if (!m_pCurrentTournamentGame) return nullptr;
+    const TournamentGameInfoRecord& game = *m_pCurrentTournamentGame;
+    return GetTournamentGameRoomConfig(game.m_iGameType, game.m_iTournamentGameType, game.m_iRoomID);
+}
+
+int32_t CDataManager::GetMyPlacing() const {
+    if (!m_pCurrentTournamentGame) return 0;
+    const std::vector<uint64_t>& placing = m_pCurrentTournamentGame->m_vcPlacing;
+    const auto mine = std::ranges::find(placing, m_MyUserInfo.m_uUserID);
+    return mine == placing.end() ? 0 : static_cast<int32_t>(mine - placing.begin()) + 1;
+}

@@ -1,0 +1,195 @@
+// Who sits at my table, and with how many chips.
+#include "Classes/State/CDataManager.h"
+
+#include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/State/Containers.h"
+
+#include <utility>
+
+namespace {
+
+void lookUp(uint64_t userID) {
+    NetworkMsgSender::sharedNetworkMsgSender()->QueryUseInfo(userID);
+}
+
+// Changes the entry on the seat, and my own record with it when the seat is mine. Returns the entry's new `result`;
+// an empty seat changes nothing and gives 0.
+template <typename Change>
+int64_t changeSeat(CDataManager& data, int32_t seat, int64_t SuserFullInfo::*result, Change change) {
+    SuserFullInfo* entry = findValue(data.m_mapMyTableUserInfo, seat);
+    if (!entry) return 0;
+    change(*entry);
+    if (seat == data.m_MyUserInfo.m_iSeatID) change(data.m_MyUserInfo);
+    return entry->*result;
+}
+
+void settle(SuserFullInfo& user, int32_t gameType, int64_t scoreLeft) {
+    if (gameType == kGameTypeNormal) user.m_llTotalScore = scoreLeft;
+    if (playsFromTakeIn(gameType)) user.setTakeIn(scoreLeft);
+}
+
+} // namespace
+
+void CDataManager::InitTableUserInfo(const GameServer::TableInfo& table) {
+    m_mapMyTableUserInfo.clear();
+    for (const GameServer::TableUserInfo& seated : table.tableuserinfo()) {
+        const auto fill = [&](SuserFullInfo& user) {
+            user.fillBasic(seated.basicinfo());
+            user.sitDown(table.tableid(), seated.seatid(), seated.takeinscore());
+        };
+        lookUp(seated.basicinfo().userid());
+        fill(m_mapMyTableUserInfo[seated.seatid()] = {});
+        if (isMe(seated.basicinfo().userid())) fill(m_MyUserInfo);
+    }
+
+    // Settings that do not parse are kept as far as they were read.
+    if (table.gametype() == kGameTypeSlots) m_slotsTableInfo.ParsePartialFromString(table.serialized());
+    if (isThreeCardGame(table.gametype())) m_tarrowTableInfo.ParsePartialFromString(table.serialized());
+    m_iGameType = table.gametype();
+    m_iSeatCount = table.seatcount();
+}
+
+void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatResponse& response) {
+    if (response.result() != GameServer::RESULT_SUCCESS) return;
+
+    lookUp(m_MyUserInfo.m_uUserID);
+    m_MyUserInfo.sitDown(response.tableid(), response.seatid(), response.scoretakein());
+
+    SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, response.seatid());
+    if (entry && isMe(entry->m_uUserID)) {
+        // The broadcast about me came first.
+        entry->sitDown(response.tableid(), response.seatid(), response.scoretakein());
+    } else {
+        m_mapMyTableUserInfo[response.seatid()] = m_MyUserInfo;
+    }
+}
+
+void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatBC& broadcast) {
+    const GameServer::BasicUserInfo& user = broadcast.basicuserinfo();
+    lookUp(user.userid());
+
+    SuserFullInfo& entry = m_mapMyTableUserInfo[broadcast.seatid()];
+    // A newcomer inherits nothing from whoever was thought to sit here.
+    if (entry.m_uUserID != user.userid()) entry = {};
+    entry.fillBasic(user);
+    entry.sitDown(broadcast.tableid(), broadcast.seatid(), broadcast.scoretakein());
+}
+
+void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerLeaveSeatResponse& response) {
+    m_mapMyTableUserInfo.erase(response.seatid());
+    m_MyUserInfo.standUp();
+}
+
+void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerLeaveSeatBC& broadcast) {
+    m_mapMyTableUserInfo.erase(broadcast.seatid());
+}
+
+void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerLeaveTableResponse&) {
+    m_MyUserInfo.leaveTable();
+}
+
+void CDataManager::UpdateMyTableUserInfo(bool disconnected) {
+    if (!disconnected) return;
+    if (m_MyUserInfo.m_iSeatID != SuserFullInfo::kNoSeat) m_mapMyTableUserInfo.erase(m_MyUserInfo.m_iSeatID);
+    if (!m_bLocalGame) m_MyUserInfo.leaveTable();
+}
+
+const SuserFullInfo* CDataManager::userAtTable(uint64_t userID) const {
+    for (const auto& [seat, entry] : m_mapMyTableUserInfo) {
+        if (entry.m_uUserID == userID) return &entry;
+    }
+    return nullptr;
+}
+
+SuserFullInfo* CDataManager::userAtTable(uint64_t userID) {
+    return const_cast<SuserFullInfo*>(std::as_const(*this).userAtTable(userID));
+}
+
+SuserFullInfo CDataManager::GetMyTableUserInfoBySeatID(int32_t seat) const {
+    const SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, seat);
+    return entry ? *entry : SuserFullInfo();
+}
+
+std::string CDataManager::GetMyTableUserNickNameBySeatID(int32_t seat) const {
+    const SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, seat);
+    return entry ? entry->m_strNickName : std::string();
+}
+
+int32_t CDataManager::GetMyTableSeatIdByUserId(uint64_t userID) const {
+    const SuserFullInfo* user = isMe(userID) ? &m_MyUserInfo : userAtTable(userID);
+    return user ? user->m_iSeatID : SuserFullInfo::kNoSeat;
+}
+
+void CDataManager::UpdateAvatarNewGiftIdByUserId(uint64_t userID, int32_t giftID, uint64_t giftIndex) {
+    SuserFullInfo* entry = userAtTable(userID);
+    if (!entry) return;
+
+    const auto showGift = [&](SuserFullInfo& user) {
+        user.m_iNewGiftID = giftID;
+        user.m_uNewGiftIndex = giftIndex;
+    };
+    showGift(*entry);
+    if (isMe(userID)) showGift(m_MyUserInfo);
+}
+
+void CDataManager::UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop) {
+    for (const Tarrow::TarrowGameStopScore& score : stop.gamestopscore()) {
+        if (SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, score.seatid())) {
+            settle(*entry, m_iGameType, score.scoreleft());
+        }
+        if (score.seatid() == m_MyUserInfo.m_iSeatID) settle(m_MyUserInfo, m_iGameType, score.scoreleft());
+    }
+}
+
+void CDataManager::UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus) {
+    for (auto& [seat, entry] : m_mapMyTableUserInfo) {
+        if (entry.m_uUserID == bonus.userid()) entry.m_llTotalScore = bonus.totalchips();
+    }
+    if (isMe(bonus.userid())) m_MyUserInfo.m_llTotalScore = bonus.totalchips();
+}
+
+void CDataManager::ModifyUserTotalScore(const GameServer::GameServerPresentScoreResponse& present) {
+    for (auto& [seat, entry] : m_mapMyTableUserInfo) {
+        if (entry.m_uUserID == present.useridfrom()) {
+            entry.loseScore(present.scorefrom());
+        } else if (entry.m_uUserID == present.useridto()) {
+            entry.gainScore(present.scoreto());
+        }
+    }
+}
+
+int64_t CDataManager::ModifyUserTotalScore(int64_t amountSpent, int32_t seat) {
+    return changeSeat(*this, seat, &SuserFullInfo::m_llTotalScore,
+                      [=](SuserFullInfo& user) { user.loseScore(amountSpent); });
+}
+
+int64_t CDataManager::ModifyUserTakeinLeftScore(int64_t amountStaked, int32_t seat) {
+    return changeSeat(*this, seat, &SuserFullInfo::m_llTakeInLeftScore,
+                      [=](SuserFullInfo& user) { user.stakeFromTakeIn(amountStaked); });
+}
+
+int64_t CDataManager::ModifyUserTakeinScore(uint64_t score, int32_t seat) {
+    return changeSeat(*this, seat, &SuserFullInfo::m_llTakeInLeftScore,
+                      [=](SuserFullInfo& user) { user.setTakeIn(static_cast<int64_t>(score)); });
+}
+
+int64_t CDataManager::ModifyUserScoreUsedThisTrun(int64_t score, int32_t seat) {
+    return changeSeat(*this, seat, &SuserFullInfo::m_llScoreUsedThisTurn,
+                      [=](SuserFullInfo& user) { user.m_llScoreUsedThisTurn = score; });
+}
+
+void CDataManager::ClearTableScoreUsedThisTurn() {
+    for (auto& [seat, entry] : m_mapMyTableUserInfo) entry.m_llScoreUsedThisTurn = 0;
+}
+
+int64_t CDataManager::GetUserTotalScore(int32_t seat) const {
+    const SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, seat);
+    return entry ? entry->m_llTotalScore : 0;
+}
+
+void CDataManager::GetUserTakeinLeftScoreBySeatID(int32_t seat, int64_t& takeInLeft, int64_t& usedThisTurn) const {
+    const SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, seat);
+    if (!entry) return;
+    takeInLeft = entry->m_llTakeInLeftScore;
+    usedThisTurn = entry->m_llScoreUsedThisTurn;
+}

@@ -1,0 +1,129 @@
+// My own user, the users looked up, and their properties.
+#include "Classes/State/CDataManager.h"
+
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/State/CMsgManager.h"
+#include "Classes/State/Containers.h"
+#include "Classes/State/FriendsManager.h"
+#include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
+#include "Platform/Engine/Core/NotificationCenter.h"
+#include "Platform/Engine/Services/Settings.h"
+
+#include <cstdlib>
+
+namespace {
+
+int32_t genderOf(const std::string& text) {
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    const bool known = end != text.c_str() && (number == GameServer::GENDER_0 || number == GameServer::GENDER_1);
+    return known ? static_cast<int32_t>(number) : SuserFullInfo::kUnknownGender;
+}
+
+void fillFromQuery(SuserFullInfo& user, const GameServer::GameServerQueryUserInfoResponse& response) {
+    user.fillBasic(response.basicuserinfo());
+    user.fillFuncCards(response.basicuserinfo());
+    user.fillDetail(response.detailuserinfo());
+}
+
+} // namespace
+
+void CDataManager::InitMyUserInfo(const GameServer::LoginResponse& response) {
+    if (response.result() == GameServer::RESULT_FAILURE) return;
+
+    const bool anotherUser = !isMe(response.basicuserinfo().userid());
+    m_MyUserInfo.fillBasic(response.basicuserinfo());
+    m_MyUserInfo.fillFuncCards(response.basicuserinfo());
+    engine::Settings::shared().setString(UD_KEY_STR_USERNICKNAME, m_MyUserInfo.m_strNickName);
+
+    if (anotherUser) {
+        FriendsManager::sharedFriendsManager()->forgetUser();
+        CMsgManager::SharedMsgManager()->forgetUser();
+    }
+}
+
+void CDataManager::ModifyMyUserInfo(const GameServer::GamerServerTotalScoreChanged& change) {
+    const int64_t score = change.totalscoreafterchanged();
+    if (SuserFullInfo* entry = userAtTable(change.userid())) entry->m_llTotalScore = score;
+    if (isMe(change.userid())) m_MyUserInfo.m_llTotalScore = score;
+}
+
+void CDataManager::ModifyMyUserInfo(const GameServer::TableReward& reward) {
+    payReward(reward.userid(), reward.scoreadd());
+}
+
+void CDataManager::ModifyMyUserInfo(const GameServer::OnlineRewardResponse& reward) {
+    payReward(reward.userid(), reward.reward());
+}
+
+void CDataManager::payReward(uint64_t userID, int64_t amount) {
+    if (SuserFullInfo* entry = userAtTable(userID)) entry->gainScore(amount);
+    if (isMe(userID)) m_MyUserInfo.gainScore(amount);
+}
+
+void CDataManager::ModifyMyUserInfo(const GameServer::GameServerModifyUserInfoResponse& response) {
+    if (response.result() != GameServer::RESULT_SUCCESS || !isMe(response.userid())) return;
+
+    for (const GameServer::PairIntString& change : response.kv()) {
+        switch (change.fieldname()) {
+        case GameServer::USER_FIELD_NICKNAME: m_MyUserInfo.m_strNickName = change.fieldvalue(); break;
+        case GameServer::USER_FIELD_AVATAR_URL: m_MyUserInfo.m_strAvatar = change.fieldvalue(); break;
+        case GameServer::USER_FIELD_GENDER: m_MyUserInfo.m_iGender = genderOf(change.fieldvalue()); break;
+        default: break;
+        }
+    }
+}
+
+void CDataManager::DeleteMyspeakerCount(const GameServer::GameServerSetBroadcast& broadcast) {
+    if (!isMe(broadcast.userid()) || m_MyUserInfo.m_iSpeakerCount <= 0) return;
+    --m_MyUserInfo.m_iSpeakerCount;
+    engine::NotificationCenter::shared().post(NOTIFICATION_XIAOLABANO_UPDATED);
+}
+
+void CDataManager::UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase) {
+    for (auto& [seat, entry] : m_mapMyTableUserInfo) {
+        if (entry.m_uUserID == purchase.userid()) entry.fillPurchase(purchase);
+    }
+    if (isMe(purchase.userid())) m_MyUserInfo.fillPurchase(purchase);
+}
+
+void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response) {
+    const uint64_t userID = response.basicuserinfo().userid();
+    if (isMe(userID)) {
+        fillFromQuery(m_MyUserInfo, response);
+    } else {
+        m_mapQueryUserInfo[userID] = {};
+        fillFromQuery(m_mapQueryUserInfo[userID], response);
+    }
+
+    if (SuserFullInfo* entry = userAtTable(userID)) {
+        // The table counts a seat's chips itself, bet by bet; the answer knows nothing of the running hand.
+        const int64_t chipsAtTable = entry->m_llTotalScore;
+        fillFromQuery(*entry, response);
+        entry->m_llTotalScore = chipsAtTable;
+    }
+}
+
+bool CDataManager::GetUserFullInfo(uint64_t userID, SuserFullInfo& user) const {
+    return copyIfFound(userAtTable(userID), user) || copyIfFound(findValue(m_mapQueryUserInfo, userID), user);
+}
+
+void CDataManager::add_property_for_uid(uint64_t userID, const GameServer::PropertyInfo& property) {
+    m_mapUserProperty[userID].push_back(property);
+}
+
+void CDataManager::remove_properties_for_uid(uint64_t userID) {
+    m_mapUserProperty.erase(userID);
+}
+
+int32_t CDataManager::get_property_count_for_uid(uint64_t userID) const {
+    const auto* properties = findValue(m_mapUserProperty, userID);
+    return properties ? static_cast<int32_t>(properties->size()) : 0;
+}
+
+bool CDataManager::get_property_by_index_for_uid(uint64_t userID, int32_t index,
+                                                 GameServer::PropertyInfo& property) const {
+    const auto* properties = findValue(m_mapUserProperty, userID);
+    return properties && copyIfFound(findAt(*properties, index), property);
+}
