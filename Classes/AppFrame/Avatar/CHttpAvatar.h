@@ -1,0 +1,70 @@
+// The cache of avatar pictures on disk: downloads the missing ones, and uploads the one that the player has picked.
+// Two marker files let the next launch tidy up after transfers that a killed process left unfinished.
+#pragma once
+
+#include "Classes/AppFrame/Avatar/DownloadInfo.h"
+
+#include <atomic>
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+struct HttpResponse;
+}
+
+// For the GL thread; the upload workers keep to the private members marked for them.
+class CHttpAvatar : public engine::Object {
+public:
+    static CHttpAvatar* ShareHttpAvatar();
+
+    // Ends with a separator. Empty while the host names none, and then nothing is cached.
+    std::string GetAvatarSavePath();
+
+    // The path of the cached picture, with `ready` set. Otherwise the picture is fetched, at most once at a time, and
+    // NOTIFICATION_AVATAR_DOWNLOAD_SUCESS tells of its arrival. The download switch never holds back my own picture.
+    std::string GetAvatarByUrl(const std::string& url, bool& ready, bool isFullUrl, bool obeyDownloadSwitch);
+    // The same for the address in a user's record.
+    std::optional<std::string> pictureOf(const std::string& url);
+    bool CheckUrlIsInDownLoading(const std::string& fileName) const;
+
+    // Asks the host to let the player pick a picture; its path comes back as a host result.
+    void CreateAavatar();
+    // Uploads the picture as mine. Success comes back as a host result too.
+    void OnCreateAvatarRet(const std::string& path);
+
+    // For the launch. The upload is sent again after the first successful login, since it names the user.
+    void DeleteAllDownLoadingFile();
+    void ReUploadFile();
+    // For the exit: breaks off the uploads under way, which keeps their marker, and waits for their workers.
+    void stopUploads();
+
+private:
+    CHttpAvatar();
+
+    // Downloads
+    bool FindAvatarFileAtDisk(const std::string& path) const;
+    void loadImage(const DownloadInfo& info);
+    void onDownloadAvatarCompleted(DownloadInfo info, const engine::HttpResponse& response);
+    void PushAUrl(const std::string& fileName);
+    void PopAUrl(const std::string& fileName);
+    void WriteDownLoadingFile() const;
+
+    // Uploads; all but the first run on a worker.
+    void onLoginAnswered();
+    void uploadImage(const std::string& url, const std::string& path) const;
+    void WriteUpLoadinglogFile(const std::string& path) const;
+    bool curl_http_upload(const std::string& url, const std::string& path) const;
+    static void onUploadReSult(const std::string& reply, const std::string& path);
+
+    static std::string myReadFile(const std::string& path);
+    static void myWriteFile(const std::string& path, const std::string& text);
+
+    std::string m_strAvatarSavePath;
+    const std::string m_strDownloadingMarker;
+    const std::string m_strUploadingMarker;
+    std::vector<std::string> m_vcDownloading; // file names, oldest first
+    std::vector<std::future<void>> m_vcUploads;
+    std::atomic<bool> m_bStopUploads = false;
+};

@@ -1,0 +1,34 @@
+// The banner: a strip that slides down from the top edge, stays, and slides back. There is at most one.
+#pragma once
+
+#include "Platform/Engine/Nodes/Layer.h"
+#include "Platform/Engine/Nodes/Sprite.h"
+
+#include <string>
+
+class CCurtainDownMsg : public engine::Layer {
+public:
+    static void showMsg(const std::string& text, float downSeconds = 1.0f, float staySeconds = 1.5f,
+                        float upSeconds = 1.0f);
+    static void destoryMsg();
+
+    CCurtainDownMsg(std::string text, float downSeconds, float staySeconds, float upSeconds);
+    ~CCurtainDownMsg() override;
+
+    bool init() override;
+
+private:
+    engine::Point shownPosition() const;
+    engine::Point hiddenPosition() const;
+
+    void moveDown();
+    void MoveDownActionEnd();
+    void onTimeAtMoveUp();
+    void MoveUpActionEnd();
+
+    std::string m_strText;
+    engine::Ref<engine::Sprite> m_pBackground;
+    float m_fDownTime;
+    float m_fStayTime;
+    float m_fUpTime;
+};
