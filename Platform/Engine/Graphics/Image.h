@@ -21,7 +21,10 @@ struct Image {
     bool savePng(const std::string& path) const;
 
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    bool isOpaque() const;
     void premultiplyAlpha();
+    // Half as wide and high, each pixel the mean of four.
+    Image halved() const;
 };
 
 } // namespace engine

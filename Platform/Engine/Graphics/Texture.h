@@ -15,7 +15,7 @@ public:
     using Source = std::function<std::optional<Image>()>;
     enum class Packing { InAtlas, Alone };
 
-    // `source` makes `image` again whenever the GPU needs another copy.
+    // The image has premultiplied alpha; `source` makes it again whenever the GPU needs another copy.
     Texture(std::string name, Image image, Source source, Packing packing);
     ~Texture() override;
 

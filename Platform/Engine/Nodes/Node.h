@@ -168,7 +168,12 @@ protected:
     virtual std::optional<Appearance> describe() const { return std::nullopt; }
 
 private:
+    friend class Director;
+
     void insertChild(Ref<Node> child);
+    void enterStage();
+    void finishEntering();
+    void leaveStage();
 
     Node* m_parent = nullptr;
     std::vector<Ref<Node>> m_children;
@@ -188,6 +193,7 @@ private:
     bool m_visible = true;
     bool m_running = false;
     bool m_enterFinished = false;
+    bool m_leaving = false;
 };
 
 } // namespace engine

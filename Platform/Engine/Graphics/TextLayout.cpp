@@ -1,0 +1,122 @@
+#include "Platform/Engine/Graphics/TextLayout.h"
+
+#include "Platform/Engine/Director.h"
+#include "Platform/Engine/Graphics/Font.h"
+
+#include <utf8.h>
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+// A box may be this much of a line too low and still hold it: the line's height includes some air.
+constexpr float kLineSlack = 0.3f;
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+struct Line {
+    std::u32string_view characters;
+    int width;
+};
+
+std::u32string decode(std::string_view text, bool asOneLine) {
+    std::u32string characters;
+    for (const char32_t character : utf8::utf8to32(utf8::replace_invalid(text))) {
+        if (character == U'\t' || (character == U'\n' && asOneLine)) {
+            characters += U' ';
+        } else if (character >= U' ' || character == U'\n') {
+            characters += character;
+        }
+    }
+    return characters;
+}
+
+Line measure(std::u32string_view characters, Font& font) {
+    int width = 0;
+    for (const char32_t character : characters) width += font.glyph(character).advance;
+    return {characters, width};
+}
+
+// Takes the next line off the text. A line ends at its last blank that fits, or else where the room does.
+std::u32string_view takeLine(std::u32string_view& text, Font& font, float room, bool& more) {
+    std::size_t length = 0;
+    for (int width = 0; length < text.size() && text[length] != U'\n'; ++length) {
+        width += font.glyph(text[length]).advance;
+        if (width > room && length > 0) break;
+    }
+    more = length < text.size();
+    std::size_t next = length;
+    if (more && text[length] == U'\n') {
+        ++next;
+    } else if (const std::size_t blank = text.rfind(U' ', length); more && blank != text.npos && blank > 0) {
+        length = blank;
+        next = std::min(text.find_first_not_of(U' ', blank), text.size());
+        more = next < text.size();
+    }
+    const std::u32string_view line = text.substr(0, length);
+    text.remove_prefix(next);
+    return line;
+}
+
+std::vector<Line> breakIntoLines(std::u32string_view text, Font& font, float room, float mostLines) {
+    std::vector<Line> lines;
+    for (bool more = true; more && lines.size() < mostLines;)
+        lines.push_back(measure(takeLine(text, font, room, more), font));
+    return lines;
+}
+
+// How far in from the left, or down from the top, an alignment puts what leaves `spare` pixels free.
+template <class Alignment>
+float offsetFor(Alignment alignment, float spare) {
+    return std::floor(spare * static_cast<int>(alignment) / 2);
+}
+
+} // namespace
+
+TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
+    const float pixelsPerPoint = Director::shared().contentScale();
+    Font& font = Font::get(style.font, static_cast<int>(std::lround(style.fontSize * pixelsPerPoint)));
+    const Size box(style.box.width * pixelsPerPoint, style.box.height * pixelsPerPoint);
+
+    const float mostLines =
+        box.height > 0 ? std::max(1.f, std::floor(box.height / font.lineHeight() + kLineSlack)) : kUnlimited;
+    const bool oneLine = mostLines == 1;
+    const std::u32string characters = decode(text, oneLine);
+    const std::vector<Line> lines =
+        breakIntoLines(characters, font, box.width > 0 && !oneLine ? box.width : kUnlimited, mostLines);
+
+    float widest = 0;
+    for (const Line& line : lines) widest = std::max<float>(widest, line.width);
+    const float shrink = box.width > 0 && widest > box.width ? box.width / widest : 1;
+    const float lineHeight = font.lineHeight() * shrink;
+    const Size block(widest * shrink, lineHeight * lines.size());
+    const Size size(box.width > 0 ? box.width : block.width, box.height > 0 ? box.height : block.height);
+    const float blockTop = std::round(size.height) - offsetFor(style.verticalAlign, size.height - block.height);
+
+    const Transform toPoints{.a = 1 / pixelsPerPoint, .d = 1 / pixelsPerPoint};
+    TextLayout layout;
+    layout.size = {size.width / pixelsPerPoint, size.height / pixelsPerPoint};
+    layout.textBounds =
+        toPoints.apply(Rect({offsetFor(style.align, size.width - block.width), blockTop - block.height}, block));
+
+    float lineTop = blockTop;
+    for (const Line& line : lines) {
+        Transform pen{shrink,
+                      0,
+                      0,
+                      shrink,
+                      offsetFor(style.align, size.width - line.width * shrink),
+                      lineTop - font.ascent() * shrink};
+        for (const char32_t character : line.characters) {
+            const Font::Glyph& glyph = font.glyph(character);
+            if (glyph.texture) layout.glyphs.push_back({glyph.texture, (toPoints * pen).apply(glyph.bounds)});
+            pen.tx += glyph.advance * shrink;
+        }
+        lineTop -= lineHeight;
+        layout.caret = toPoints.apply(Rect(pen.tx, lineTop, 0, lineHeight));
+    }
+    return layout;
+}
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#include "Platform/Engine/Nodes/Label.h"
+
+#include "Platform/Engine/Graphics/Renderer.h"
+
+namespace engine {
+
+Label* Label::create(std::string_view text, std::string_view font, float fontSize, Size box, Align align,
+                     VerticalAlign verticalAlign) {
+    auto* label = make<Label>();
+    label->m_text = text;
+    label->m_style = {std::string(font), fontSize, box, align, verticalAlign};
+    label->layOut();
+    return label;
+}
+
+Label::Label() {
+    setAnchor({0.5f, 0.5f});
+    setTinting(Tinting::Self);
+}
+
+void Label::setText(std::string_view text) {
+    if (text == m_text) return;
+    m_text = text;
+    layOut();
+}
+
+void Label::setFontSize(float size) {
+    m_style.fontSize = size;
+    layOut();
+}
+
+void Label::setFont(std::string_view font) {
+    m_style.font = font;
+    layOut();
+}
+
+void Label::setBox(Size box) {
+    m_style.box = box;
+    layOut();
+}
+
+void Label::setAlignment(Align align, VerticalAlign verticalAlign) {
+    m_style.align = align;
+    m_style.verticalAlign = verticalAlign;
+    layOut();
+}
+
+void Label::layOut() {
+    m_layout = TextLayout::of(m_text, m_style);
+    setContentSize(m_layout.size);
+}
+
+void Label::draw(Renderer& renderer, const Transform& toWorld) {
+    const Point origin = renderer.snapToPixel({toWorld.tx, toWorld.ty});
+    const Transform snapped{toWorld.a, toWorld.b, toWorld.c, toWorld.d, origin.x, origin.y};
+    for (const TextLayout::PlacedGlyph& glyph : m_layout.glyphs) {
+        renderer.draw(*glyph.texture, snapped, {.bounds = glyph.bounds, .tint = {color(), opacity()}});
+    }
+}
+
+std::optional<Appearance> Label::describe() const {
+    return Appearance{Appearance::Kind::Text, m_text, m_layout.textBounds};
+}
+
+} // namespace engine
