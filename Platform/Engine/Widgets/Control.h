@@ -17,8 +17,10 @@ public:
     virtual bool isTouchInside(const Touch& touch) const;
 
 protected:
-    // Enabled, shown, and touched inside.
+    // Enabled, in sight, and touched inside.
     bool wantsTouch(const Touch& touch) const;
+    // A control is placed by its origin, like any layer, unless it calls this.
+    void placeByCentre();
 
 private:
     bool m_enabled = true;

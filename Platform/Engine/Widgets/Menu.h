@@ -26,6 +26,9 @@ public:
     void onExit() override;
 
 private:
+    MenuItem* itemAt(Point world) const;
+    void press(MenuItem* item);
+
     Ref<MenuItem> m_pressed;
     bool m_enabled = true;
 };

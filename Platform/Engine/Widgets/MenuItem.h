@@ -41,6 +41,9 @@ public:
     void setColor(Color color) override;
 
 private:
+    void replaceLook(Ref<Node>& slot, Node* look);
+    void showCurrentLook();
+
     Callback m_callback;
     Ref<Node> m_normal;
     Ref<Node> m_selected;
