@@ -5,6 +5,7 @@
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/WrappingMath.h"
 #include "ClientGameServer/SignIn.pb.h"
+#include "Platform/Engine/Core/Clock.h"
 #include "Platform/Engine/Core/NotificationCenter.h"
 
 void CDataManager::updateSignInMap(const SignIn::GetUserCurrentSignInMapResponse& response) {
@@ -37,7 +38,7 @@ void CDataManager::updateUserSignInInfo(const SignIn::UserSignInResponse& respon
 }
 
 void CDataManager::CheckSignInMapAndRequest() {
-    const auto now = static_cast<uint32_t>(std::time(nullptr));
+    const auto now = static_cast<uint32_t>(engine::Clock::unixTime());
     const auto passed = [now](int32_t time) { return now > static_cast<uint32_t>(time); };
 
     const bool stale = !isMe(m_uSignInMapUserID) || passed(m_iSignInStopTime) || passed(m_iTimeToGetSignInChance) ||

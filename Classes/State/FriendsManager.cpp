@@ -4,6 +4,7 @@
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/CDataManager.h"
 #include "Classes/State/Containers.h"
+#include "Platform/Engine/Core/Clock.h"
 #include "Platform/Engine/Core/NotificationCenter.h"
 
 namespace {
@@ -26,7 +27,7 @@ FriendsManager* FriendsManager::sharedFriendsManager() {
 }
 
 void FriendsManager::request_my_friends() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = engine::Clock::unixTime();
     if (std::difftime(now, m_tLastFriendListRequest) <= kListLifetimeSeconds) {
         engine::NotificationCenter::shared().post(NOTIFICATION_MY_FRIENDS_UPDATED);
         return;

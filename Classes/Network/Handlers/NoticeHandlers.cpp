@@ -3,10 +3,9 @@
 
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/State/CDataManager.h"
+#include "Platform/Engine/Core/Clock.h"
 
 #include <fmt/chrono.h>
-
-#include <ctime>
 
 namespace {
 
@@ -24,7 +23,7 @@ bool isImportant(const SingleNotification& source) {
 
 // The server writes its times in this form, in which their order is the order of the texts.
 std::string localTimeText() {
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(std::time(nullptr)));
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(engine::Clock::unixTime()));
 }
 
 SSysNoticeMsg noticeOf(const SingleNotification& source) {
