@@ -1,0 +1,162 @@
+#include "Platform/Engine/Graphics/Renderer.h"
+#include "Platform/Engine/Graphics/TextureCache.h"
+#include "Platform/Engine/Nodes/ProgressTimer.h"
+#include "Platform/Engine/Nodes/StripLabel.h"
+#include "Platform/Engine/Services/Files.h"
+#include "Tests/Platform/Engine/StageTest.h"
+
+#include <climits>
+
+using namespace engine;
+
+namespace {
+
+class DrawingTest : public StageTest {
+protected:
+    template <class T>
+    T* place(T* node, Point position, int z = 0) {
+        node->setPosition(position);
+        scene->addChild(node, z);
+        return node;
+    }
+
+    // 40x40 points: red above, blue below on the left, green below on the right.
+    std::string quarters() {
+        return picture("quarters.png", {40, 40}, [](Point p) {
+            return p.y < 20   ? Image::Pixel{255, 0, 0, 255}
+                   : p.x < 20 ? Image::Pixel{0, 0, 255, 255}
+                              : Image::Pixel{0, 255, 0, 255};
+        });
+    }
+
+    // Around everything that is not black, in points.
+    Rect inkBounds() {
+        const Image image = screen();
+        int left = image.width, right = 0, top = image.height, bottom = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.at(x, y)[0] < 64) continue;
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = y + 1;
+            }
+        }
+        return {left / 2.f, (image.height - bottom) / 2.f, (right - left) / 2.f, (bottom - top) / 2.f};
+    }
+};
+
+class Masked : public Sprite {
+public:
+    Ref<Texture> mask;
+
+    void draw(Renderer& renderer, const Transform& toWorld) override {
+        ShaderProgram& program = ShaderProgram::mask();
+        const Renderer::Sampler samplers[] = {{program.uniformLocation("u_texture"), texture()},
+                                              {program.uniformLocation("u_mask"), mask}};
+        renderer.drawWith(program, samplers, toWorld, quad());
+    }
+};
+
+TEST_F(DrawingTest, SpritesAreCutMirroredTintedAndOrdered) {
+    const std::string file = quarters();
+    place(Sprite::create(file), {50, 50});
+    place(Sprite::create(file), {100, 50})->setFlippedX(true);
+    place(Sprite::create(file, {20, 20, 20, 20}), {150, 50});
+    place(Sprite::create(file), {200, 50})->setRotation(90);
+    place(Sprite::create(file), {250, 50})->setOpacity(128);
+    place(ColorLayer::create(kGreen, 255, {10, 10}), {300, 50}, INT_MAX);
+    place(ColorLayer::create(kRed, 255, {20, 10}), {300, 50});
+    place(ColorLayer::create(kBlue, 255, {20, 10}), {300, 50});
+
+    const std::pair<Point, Color> expected[] = {{{40, 60}, kRed},    {{40, 40}, kBlue},  {{90, 40}, kGreen},
+                                                {{145, 55}, kGreen}, {{210, 40}, kRed},  {{250, 60}, {128, 0, 0}},
+                                                {{305, 55}, kGreen}, {{315, 55}, kBlue}, {{75, 50}, kBlack}};
+    for (const auto& [at, color] : expected) EXPECT_EQ(pixel(at), color) << at.x << "," << at.y;
+    EXPECT_EQ(Renderer::shared().lastFrame().batches, 1);
+}
+
+TEST_F(DrawingTest, NineSlicesStripsAndProgressShowTheRightParts) {
+    const std::string file = quarters();
+    place(NineSlice::create(file, {25, 25, 5, 5}), {100, 200})->setContentSize({200, 200});
+    place(StripLabel::create("10", file, {20, 40}, '0'), {300, 200});
+    place(ProgressTimer::create(file, ProgressTimer::Shape::BarFromLeft), {50, 50})->setPercentage(25);
+    place(ProgressTimer::create(file, ProgressTimer::Shape::Anticlockwise), {150, 50})->setPercentage(45);
+
+    const std::pair<Point, Color> expected[] = {{{100, 290}, kRed},   {{10, 200}, kBlue},  {{30, 270}, kGreen},
+                                                {{310, 205}, kGreen}, {{330, 205}, kBlue}, {{35, 40}, kBlue},
+                                                {{45, 40}, kBlack},   {{140, 60}, kRed},   {{135, 40}, kBlue},
+                                                {{148, 32}, kBlack},  {{160, 60}, kBlack}};
+    for (const auto& [at, color] : expected) EXPECT_EQ(pixel(at), color) << at.x << "," << at.y;
+}
+
+TEST_F(DrawingTest, ClippingFollowsEveryAncestorsTransform) {
+    struct Window : Node {
+        std::optional<Rect> clipRect() const override { return Rect(0, 0, 20, 20); }
+    };
+    Node* outer = place(Node::create(), {100, 100});
+    outer->setScale(2);
+    auto* window = make<Window>();
+    window->setPosition({10, 10});
+    window->addChild(ColorLayer::create(kRed, 255));
+    outer->addChild(window);
+    EXPECT_EQ(inkBounds(), Rect(120, 120, 40, 40));
+}
+
+TEST_F(DrawingTest, MaskedPicturesAndLabelsComeBackAfterALostContext) {
+    auto* head = place(make<Masked>(), {50, 50});
+    head->setPicture(quarters());
+    head->mask = TextureCache::shared().load(picture("mask.png", {40, 40}, [](Point p) {
+        return Image::Pixel{0, 0, 0, std::uint8_t(p.x < 20 ? 255 : 0)};
+    }));
+    place(Sprite::create(picture("large.png", {300, 200}, kGreen)), {300, 200});
+    place(Label::create("Back again 你好", "Arial", 14), {200, 50});
+    EXPECT_EQ(pixel({40, 40}), kBlue);
+    EXPECT_EQ(pixel({60, 40}), kBlack);
+
+    const Image before = screen();
+    loseContext();
+    EXPECT_TRUE(screen().pixels == before.pixels);
+}
+
+TEST_F(DrawingTest, APictureThatIsMissingDamagedOrVastLeavesTheOldOne) {
+    Sprite* head = place(Sprite::create(quarters()), {50, 50});
+    std::string vast = folder.read("quarters.png");
+    vast.replace(16, 8, std::string("\0\0\xFF\0\0\0\xFF\0", 8));
+    for (const std::string& file :
+         {std::string("Quarters.png"), folder.write("cut.png", folder.read("quarters.png").substr(0, 60)),
+          folder.write("page.png", "<html>"), folder.write("vast.png", vast)}) {
+        EXPECT_FALSE(head->setPictureFitted(file)) << file;
+    }
+    EXPECT_THAT(Files::shared().takeMissing(), testing::ElementsAre("Quarters.png"));
+    EXPECT_EQ(pixel({40, 40}), kBlue);
+
+    EXPECT_TRUE(head->setPictureFitted(folder.pathOf(picture("photo.png", {300, 200}, kRed))));
+    EXPECT_EQ(inkBounds(), Rect(30, 30, 40, 40));
+}
+
+TEST_F(DrawingTest, LabelsMeasureWrapAndShrink) {
+    const auto sizeOf = [](std::string_view text, Size box = {}) {
+        return Label::create(text, "Arial", 10, box)->contentSize();
+    };
+    const float line = sizeOf("A").height;
+    EXPECT_NEAR(line, 11.5, 0.5);
+    EXPECT_NEAR(sizeOf("0000000000").width, 55.6, 1);
+    EXPECT_EQ(sizeOf(" A ").width, sizeOf("A").width + 2 * sizeOf(" ").width);
+    EXPECT_GT(sizeOf(" ").width, 2);
+    EXPECT_EQ(sizeOf("你好").width, 20);
+    EXPECT_GT(sizeOf("\xFF\xE4\xBD").width, 0);
+
+    EXPECT_EQ(sizeOf("0000 0000 0000", {40, 0}), Size(40, 3 * line));
+    EXPECT_EQ(sizeOf("000000000000000", {40, 0}), Size(40, 3 * line));
+    EXPECT_EQ(sizeOf("a\n\nb").height, 3 * line);
+
+    Label* label = place(Label::create("HHHHHHHHHHHHHHHHHHHH", "Arial", 20, {100, 24}), {100, 100});
+    EXPECT_NEAR(inkBounds().size.width, 100, 2);
+
+    label->setText("H");
+    label->setBox({100, 100});
+    label->setAlignment(Align::Right, VerticalAlign::Bottom);
+    EXPECT_NEAR(inkBounds().right(), 149, 1.5);
+    EXPECT_NEAR(inkBounds().bottom(), 55, 1);
+}
+
+} // namespace
