@@ -4,11 +4,12 @@
 
 #include "Classes/Network/Command.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 class NetworkClient;
@@ -60,7 +61,7 @@ public:
     static NetworkMsgSender* sharedNetworkMsgSender();
 
     bool IsNetworkClientInited() const { return m_pNetworkClient != nullptr; }
-    const NetworkClient* getNetworkClient() const { return m_pNetworkClient; }
+    NetworkClient* getNetworkClient() const { return m_pNetworkClient; }
 
     // To the network thread, or to the local game while one is on. Any thread may call it.
     void SendMsgToNetwork(const PB::Packet* packet);
@@ -179,7 +180,7 @@ private:
     NetworkMsgSender() = default;
 
     void Init();
-    void _mainNetworkThread();
+    static void* _mainNetworkThread(void* sender);
     void networkMain();
     void stopNetworkThread();
 
@@ -187,6 +188,6 @@ private:
     void send(Command command, const google::protobuf::MessageLite& message);
     void sendLogic(int32_t gameCommand, const google::protobuf::MessageLite& message);
 
-    std::thread m_thread;
+    pthread_t m_thread{};
     std::atomic<NetworkClient*> m_pNetworkClient = nullptr;
 };

@@ -1,0 +1,98 @@
+// The way into the hall: connection events, the dispatch server's answer and the login.
+#include "Classes/Network/Handlers/Routes.h"
+
+#include "Classes/AppFrame/Dialogs/TipLayer.h"
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/State/CDataManager.h"
+#include "Platform/Threading/SocketAddress.h"
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+using namespace GameServer;
+
+constexpr int kRefusalSeconds = 5;
+
+void onDispatchConnected() { NetworkMsgSender::sharedNetworkMsgSender()->GetGameServerList(); }
+
+void onDispatchClosed() {
+    CDataManager& data = *CDataManager::sharedDataManager();
+    // Once the game server is up, the dispatch server has done its part and may go.
+    if (data.m_bConnected) return;
+    data.UpdateMyTableUserInfo(true);
+    postNotification(NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE);
+}
+
+void onRoomConnected() {
+    CDataManager::sharedDataManager()->m_bConnected = true;
+    postNotification(NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE);
+}
+
+void onRoomClosed() {
+    CDataManager& data = *CDataManager::sharedDataManager();
+    data.m_bConnected = false;
+    data.UpdateMyTableUserInfo(true);
+    data.m_bLoggedIn = false;
+    const bool loggedOut = std::exchange(data.m_bLogoutAsked, false);
+    postNotification(loggedOut ? NOTIFICATION_LOGOUT_SUCESS : NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE);
+}
+
+void onGameServerList(const PB::ClientLoginServerResponseGameServer& list) {
+    CDataManager::sharedDataManager()->m_lastGameServerList = list;
+    if (list.gameserverip().empty() || list.gameserverport().empty()) return;
+
+    const uint32_t port = list.gameserverport(0);
+    if (port > std::numeric_limits<uint16_t>::max()) return;
+    NetworkMsgSender::sharedNetworkMsgSender()->ConnectRoom({list.gameserverip(0), static_cast<uint16_t>(port)});
+}
+
+// `NewGameInfo` holds plain numbers so that a server can name games which this client has never heard of.
+void appendNewGames(LoginResponse& response) {
+    for (const NewGameInfo& newGame : response.newgameinfo()) {
+        if (!EnumGameType_IsValid(newGame.gametype())) continue;
+        GameInfo* game = response.add_gameinfo();
+        game->set_gametype(static_cast<EnumGameType>(newGame.gametype()));
+        // Only "coming soon" closes a game.
+        const int status = newGame.gametypestatus();
+        game->set_gametypestatus(EnumGameTypeStatus_IsValid(status) ? static_cast<EnumGameTypeStatus>(status) : GAME_TYPE_STATUS_OPEN);
+    }
+}
+
+void acceptLogin(LoginResponse& response) {
+    appendNewGames(response);
+    CDataManager& data = *CDataManager::sharedDataManager();
+    data.m_lastLoginResponse = response;
+    data.InitMyUserInfo(response);
+    data.m_bLoggedIn = true;
+    data.cleanSystemNoticeMsg();
+}
+
+void showRefusal(const char* text) { TipLayer::showTip(localized(text), kRefusalSeconds, true, true); }
+
+void onLogin(LoginResponse& response) {
+    TipLayer::destoryTip();
+    switch (response.result()) {
+    case LOGIN_RESULT_SUCCESS: acceptLogin(response); break;
+    case LOGIN_RESULT_ACCOUNT_NOT_EXIST: showRefusal("LoginResultAccountNotExist"); break;
+    case LOGIN_RESULT_WRONG_PASSWORD: showRefusal("LoginResultWrongPassword"); break;
+    case LOGIN_RESULT_ALREADY_EXIST: showRefusal("LoginResultAlreadyExist"); break;
+    default: break;
+    }
+    if (response.offline2online()) NetworkMsgSender::sharedNetworkMsgSender()->SendOffline2OnlineRequest();
+    postMessage(NOTIFICATION_GAMESERVER_LOGIN_RESPONSE, response);
+}
+
+} // namespace
+
+void addConnectionRoutes(MessageRouter& router) {
+    router.route(Command::DispatchConnected, onDispatchConnected);
+    router.route(Command::DispatchClosed, onDispatchClosed);
+    router.route(Command::RoomConnected, onRoomConnected);
+    router.route(Command::RoomClosed, onRoomClosed);
+    router.route(Command::GameServerListResponse, onGameServerList);
+    router.route(Command::LoginResponse, onLogin);
+}

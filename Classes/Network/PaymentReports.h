@@ -1,0 +1,11 @@
+// Tells the payment service of a purchase that the host has completed, and tells the player when that fails.
+// Both block the caller until the service has answered, for at most 100 seconds.
+#pragma once
+
+#include <string>
+
+// Takes the carrier's result as a JSON object; anything else is not reported.
+void reportCarrierBilling(const std::string& billing);
+
+// Takes the store's record of the purchase, and passes it on unread.
+void reportStorePurchase(const std::string& purchase);

@@ -1,0 +1,130 @@
+// Owns the connections to the dispatch, game ("room") and pay-order ("Tarnwick") servers, on the network thread.
+// Packets reach it as posts and are routed by command; what comes back goes into the receiver's queue.
+#pragma once
+
+#include "Classes/Network/Command.h"
+#include "Classes/Network/Transport/Framing.h"
+#include "Classes/Network/Transport/NetworkApplication.h"
+#include "Classes/Network/Transport/XmppSocket.h"
+#include "Platform/Threading/Message.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace PB {
+class Packet;
+}
+
+class NetworkClient final : public NetworkApplication, public threading::SlotHolder, public threading::MessageHandler {
+public:
+    // The counts start anew with each connection.
+    struct LinkStatus {
+        bool connecting = false;
+        bool open = false;
+        uint64_t bytesRead = 0;
+        uint64_t bytesWritten = 0;
+    };
+
+    struct Status {
+        LinkStatus dispatch;
+        LinkStatus room;
+        LinkStatus tarnwick;
+    };
+
+    NetworkClient();
+
+    // These three are for other threads.
+    void SendMsgToNetwork(const PB::Packet& packet);
+    // Waits until everything posted before has been handled.
+    Status status();
+    // Ends the message loop, after everything posted before.
+    void stop();
+
+    void OnMessage(threading::Message& message) override;
+    void DispatchCloseSocket();
+
+private:
+    struct Link {
+        const char* name;
+        threading::SocketAddress address;
+        std::unique_ptr<XmppSocket> socket;
+        std::string received; // not yet cut into frames
+        uint64_t bytesRead = 0;
+        uint64_t bytesWritten = 0;
+
+        bool isOpen() const { return socket && socket->state() == AsyncSocket::State::Open; }
+        LinkStatus status() const { return {socket && socket->isConnecting(), isOpen(), bytesRead, bytesWritten}; }
+    };
+
+    using Slot = void (NetworkClient::*)();
+    struct Slots {
+        Slot connected;
+        Slot read;
+        Slot closed;
+    };
+
+    // The number of bytes consumed; nothing when the stream cannot be followed any further.
+    using Consumed = std::optional<size_t>;
+    using Cutter = Consumed (NetworkClient::*)(std::string_view);
+
+    // Receives the posts that a closing game server must not discard with the client's own.
+    class Errands final : public threading::MessageHandler {
+        void OnMessage(threading::Message& message) override;
+    };
+
+    void Init();
+    void postErrand(std::function<void()> errand);
+    void handleControl(Command command, const PB::Packet* packet);
+    void SendMsgToGUI(const PB::Packet& packet);
+    void postEvent(Command event);
+    void sendHeartbeat();
+
+    // Connecting
+    void ConnectDispatch();
+    void ConnectRoom(const std::string& ip, uint32_t port);
+    void ConnectTarnwick();
+    void DisconnectRoom();
+    void connect(Link& link, const std::string& host, uint32_t port, Slots slots);
+
+    void OnDispatchSocketConnected() { postEvent(Command::DispatchConnected); }
+    void OnDispatchSocketRead() { read(m_dispatch, &NetworkClient::HandleDispatchData); }
+    void OnDispatchSocketClosed() { postEvent(Command::DispatchClosed); }
+    void OnRoomSocketConnected();
+    void OnRoomSocketRead() { read(m_room, &NetworkClient::HandleRoomData); }
+    void OnRoomSocketClosed();
+    void OnTarnwickSocketConnected() { postEvent(Command::TarnwickConnected); }
+    void OnTarnwickSocketRead() { read(m_tarnwick, &NetworkClient::HandleTarnwickData); }
+    void OnTarnwickSocketClosed() { postEvent(Command::TarnwickClosed); }
+
+    // Writing
+    void SendToDispatch(const PB::Packet& packet);
+    void SendToRoom(const PB::Packet& packet);
+    void SendToTarnwick(const PB::Packet& packet);
+    void SendToDispatch(const char* frame, size_t length);
+    void SendToRoom(const char* frame, size_t length);
+    void SendToTarnwick(const char* frame, size_t length);
+    template <class Body>
+    std::optional<size_t> buildFrame(FrameFormat format, uint32_t command, const Body& body);
+    static bool write(Link& link, const char* frame, size_t length);
+
+    // Reading
+    void read(Link& link, Cutter cutter);
+    Consumed HandleDispatchData(std::string_view bytes) { return cutPackets(bytes); }
+    Consumed HandleRoomData(std::string_view bytes) { return cutPackets(bytes); }
+    Consumed HandleTarnwickData(std::string_view bytes);
+    Consumed cutPackets(std::string_view bytes);
+    static void ClearBuffer(std::string& buffer, size_t consumed) { buffer.erase(0, consumed); }
+
+    static constexpr size_t kSendBufferSize = 65536;
+
+    Errands m_errands;
+    Link m_dispatch{"dispatch"};
+    Link m_tarnwick{"pay-order"};
+    Link m_room{"game"};
+    std::array<char, kSendBufferSize> m_sendBuffer{};
+};
