@@ -113,7 +113,7 @@ private:
 
     bool exchange();
     void readRequests(Server server);
-    void record(Request request);
+    void record(const Request& request);
     bool take(Message& message, std::optional<Command> command);
     void reportMissing(const Message& message) const;
 

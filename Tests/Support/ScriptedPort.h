@@ -1,0 +1,41 @@
+// One server of the scripted hall: a loopback port and the client's newest connection to it. Nothing here blocks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ScriptedPort {
+public:
+    ScriptedPort();
+    ~ScriptedPort();
+    ScriptedPort(const ScriptedPort&) = delete;
+    ScriptedPort& operator=(const ScriptedPort&) = delete;
+
+    uint16_t number() const { return m_number; }
+    void setListening(bool listening);
+    bool isConnected() const { return m_connection >= 0; }
+    void cut();
+
+    void queue(std::string_view bytes);
+    // Writes what is queued and reads what has come, as far as the sockets allow.
+    void transfer();
+    // Takes a waiting connection in place of the present one, whose unread bytes are lost.
+    bool acceptNext();
+
+    // What has been read and not yet been taken away by the caller.
+    std::string& inbox() { return m_inbox; }
+    // Of the present connection.
+    uint64_t bytesQueued() const { return m_bytesQueued; }
+    uint64_t bytesRead() const { return m_bytesRead; }
+
+private:
+    int m_reservation; // bound, so that no other test gets the port while nobody listens
+    uint16_t m_number;
+    int m_listener = -1;
+    int m_connection = -1;
+    std::string m_inbox;
+    std::string m_outbox;
+    uint64_t m_bytesQueued = 0;
+    uint64_t m_bytesRead = 0;
+};
