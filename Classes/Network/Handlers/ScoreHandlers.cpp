@@ -1,0 +1,124 @@
+// Chips that move outside the card game: presents, properties, corrections and rewards.
+#include "Classes/Network/Handlers/Routes.h"
+
+#include "Classes/AppFrame/Dialogs/TipLayer.h"
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/State/CDataManager.h"
+#include "Classes/State/FriendsManager.h"
+
+namespace {
+
+using namespace GameServer;
+
+constexpr int kToastSeconds = 5;
+
+CDataManager& data() {
+    return *CDataManager::sharedDataManager();
+}
+
+// These may come in the middle of a hand, so they let touches through.
+void showPassingToast(const std::string& text) {
+    TipLayer::showTip(text, kToastSeconds, false, false);
+}
+
+void gainChips(int64_t amount) {
+    data().m_MyUserInfo.gainScore(amount);
+    postNotification(NOTIFICATION_UPDATE_MYINFO);
+}
+
+void loseChips(int64_t amount) {
+    data().m_MyUserInfo.loseScore(amount);
+    postNotification(NOTIFICATION_UPDATE_MYINFO);
+}
+
+void onPresent(const GameServerPresentScoreResponse& present) {
+    if (present.result() != RESULT_SUCCESS) return;
+
+    if (data().isMe(present.useridfrom())) {
+        loseChips(present.scorefrom());
+        postNotification(NOTIFICATION_SEND_CHIPS_SUCCESS);
+    } else if (data().isMe(present.useridto())) {
+        gainChips(present.scoreto());
+    }
+    data().ModifyUserTotalScore(present);
+    postMessage(NOTIFICATION_PRESENT_SCORE, present);
+}
+
+void onPropertyPage(const QueryUserPropertyRsp& page) {
+    const bool awaited =
+        page.returncode() == RESULT_SUCCESS && page.sessionid() == static_cast<uint32_t>(data().m_iPropertyRequestSeq);
+    if (awaited) {
+        for (const PropertyInfo& property : page.properties()) data().add_property_for_uid(page.userid(), property);
+        if (!page.end()) return;
+    }
+    postNotification(data().isMe(page.userid()) ? NOTIFICATION_MYPROPERTY_RESPONSE
+                                                : NOTIFICATION_USERPROPERTY_RESPONSE);
+}
+
+std::string nameOf(uint64_t userID) {
+    BasicUserInfo user;
+    const bool isFriend = FriendsManager::sharedFriendsManager()->get_my_friend_by_uid(user, userID);
+    return isFriend ? user.usernick() : std::to_string(userID);
+}
+
+void onPropertyBought(const BuyPropertyRsp& purchase) {
+    const bool succeeded = purchase.returncode() == RESULT_SUCCESS;
+    if (data().isMe(purchase.useridfrom())) {
+        if (succeeded) loseChips(purchase.subscore());
+        showPassingToast(localized(succeeded ? "Buy property success!" : "Buy property failed!"));
+    } else if (succeeded) {
+        const std::string item = purchase.has_properyinfo() ? purchase.properyinfo().name() : localized("property");
+        showPassingToast(localized("%s send you a %s", nameOf(purchase.useridfrom()), item));
+    }
+}
+
+void onPropertySold(const SellPropertyRsp& sale) {
+    if (sale.returncode() != RESULT_SUCCESS || !data().isMe(sale.userid())) {
+        showPassingToast(localized("Sell property failed!"));
+        return;
+    }
+    gainChips(sale.addscore());
+    postNotification(NOTIFICATION_MYPROPERTY_RELOAD);
+    showPassingToast(localized("Sell property success!"));
+}
+
+void onScoreCorrected(const GamerServerChangeScoreWithOldConnection& change) {
+    if (data().isMe(change.userid())) gainChips(change.totalscorechanged());
+}
+
+void onOnlineRewardDefined(const OnlineRewardDefine& definition) {
+    data().m_iOnlineRewardTime = definition.time();
+    data().m_llOnlineReward = definition.reward();
+}
+
+void onOnlineReward(const OnlineRewardResponse& reward) {
+    if (reward.result() != RESULT_SUCCESS || !data().isMe(reward.userid())) return;
+    data().ModifyMyUserInfo(reward);
+    postNotification(NOTIFICATION_UPDATE_MYINFO);
+    postMessage(NOTIFICATION_ONLINE_REWARD_RESPONSE, reward);
+}
+
+void onRewardPool(const TableRewardPoolInfo& pool) {
+    data().m_llRewardPoolScore = pool.score();
+    postMessage(NOTIFICATION_UPDATE_REWARDPOOLINFO, pool);
+}
+
+void onTableReward(const TableReward& reward) {
+    data().ModifyMyUserInfo(reward);
+    postMessage(NOTIFICATION_GET_REWARDPOOLINFO, reward);
+}
+
+} // namespace
+
+void addScoreRoutes(MessageRouter& router) {
+    router.route(Command::PresentScoreResponse, onPresent);
+    router.route(Command::QueryUserPropertyResponse, onPropertyPage);
+    router.route(Command::BuyPropertyResponse, onPropertyBought);
+    router.route(Command::SellPropertyResponse, onPropertySold);
+    router.route(Command::ChangeScoreWithOldConnection, onScoreCorrected);
+    router.route(Command::OnlineRewardDefine, onOnlineRewardDefined);
+    router.route(Command::OnlineRewardResponse, onOnlineReward);
+    router.route(Command::TableRewardPoolInfo, onRewardPool);
+    router.route(Command::TableReward, onTableReward);
+}

@@ -1,0 +1,96 @@
+// The road of a tournament: its kinds and rooms, signing up, the start, the placings and the result.
+// Result fields are left to the client state and the screens, which tell the player what came of a request.
+#include "Classes/Network/Handlers/Routes.h"
+
+#include "Classes/AppFrame/Dialogs/TipLayer.h"
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/State/CDataManager.h"
+
+namespace {
+
+using namespace Tournament;
+
+constexpr int kUntilTouched = 0;
+
+CDataManager& data() {
+    return *CDataManager::sharedDataManager();
+}
+
+void onKinds(const GetTournamentGameTypeResponse& response) {
+    for (const int32_t kind : response.tournamentgametype()) {
+        NetworkMsgSender::sharedNetworkMsgSender()->GetTournamentGameRoomList(
+            static_cast<GameServer::EnumGameType>(response.gametype()), static_cast<EnumTournamentGameType>(kind));
+    }
+}
+
+void onRoomList(const GetTournamentGameRoomListResponse& list) {
+    data().SetSupportTournamentGameRoomList(list);
+    postNotification(NOTIFICATION_TOURNAMENT_ROOMLIST);
+}
+
+void onConfig(const GetTournamentConfigResponse& response) {
+    data().UpdateTournamentGameRoomConfig(response);
+    postMessage(NOTIFICATION_TOURNAMENT_UPDATECONFIG, response);
+}
+
+void onPlayerCount(const GetTournamentPlayerCountResponse& response) {
+    data().UpdateTournamentRoomPlayerCount(response);
+    postMessage(NOTIFICATION_TOURNAMENT_UPDATEPALYERCOUNT, response);
+}
+
+void onWhetherSignedUp(const QueryIsUserInTournamentResponse& response) {
+    data().UpdateTournamentRoomIsApply(response);
+}
+
+void onSignUp(const ApplyTournamentResponse& response) {
+    data().UpdateTournamentRoomIsApply(response);
+    postMessage(NOTIFICATION_TOURNAMENT_APPLYTOURNAMENT, response);
+}
+
+void onSignUpCount(const TournamentApplyUserCountChanged& change) {
+    data().UpdateApplyTournamentGamePlayerCount(change);
+    postMessage(NOTIFICATION_TOURNAMENT_APPLYUSERCOUNTCHANGED, change);
+}
+
+void onWithdrawal(const ExitTournamentResponse& response) {
+    data().UpdateTournamentRoomIsApply(response);
+    postMessage(NOTIFICATION_TOURNAMENT_EXITTOURNAMENT, response);
+}
+
+void onWillStart(const TournamentWillStartNotify&) {
+    TipLayer::showTip("Begin soon, please get ready", kUntilTouched, true, true);
+}
+
+void onStart(const TournamentGameStart& start) {
+    data().InitTableUserInfo(start.tableinfo());
+    data().SetCurrentTournamentGameInfo(start);
+    postMessage(NOTIFICATION_TOURNAMENT_START, start);
+}
+
+void onPlacingChanged(const TournamentPlacingChanged& change) {
+    data().UpdatePlacing({change.placings().begin(), change.placings().end()});
+    postMessage(NOTIFICATION_TOURNAMENT_PLACINGCHANGED, change);
+}
+
+void onResult(const TournamentResult& result) {
+    data().UpdatePlacing({result.placings().begin(), result.placings().end()});
+    postMessage(NOTIFICATION_TOURNAMENT_END, result);
+}
+
+} // namespace
+
+void addTournamentRoutes(MessageRouter& router) {
+    router.route(Command::GetTournamentGameTypeResponse, onKinds);
+    router.route(Command::GetTournamentGameRoomListResponse, onRoomList);
+    router.route(Command::GetTournamentConfigResponse, onConfig);
+    router.route(Command::GetTournamentPlayerCountResponse, onPlayerCount);
+    router.route(Command::QueryIsUserInTournamentResponse, onWhetherSignedUp);
+    router.route(Command::ApplyTournamentResponse, onSignUp);
+    router.route(Command::TournamentApplyUserCountChanged, onSignUpCount);
+    router.route(Command::ExitTournamentResponse, onWithdrawal);
+    router.route(Command::TournamentWillStartNotify, onWillStart);
+    router.route(Command::TournamentGameStart, onStart);
+    router.route(Command::TournamentPlacingChanged, onPlacingChanged);
+    router.route(Command::TournamentResult, onResult);
+}
