@@ -26,13 +26,15 @@ def neck(skin, half):
 def eyes(iris, lashes, shade):
     white = path("M3.9 47Q5 43.2 8.6 43.2T13.2 46.4Q11.5 49.1 8.5 49.1T3.9 47Z", "#fffaf5")
     pupil = clipped(white, circle(8.3, 46, 2.75, iris), circle(8.3, 46, 1.4, "#140a0c"))
-    lid = stroke("M3.9 46.8Q5 43.1 8.6 43.1T13.3 46.2" + ("l1.7-1.5" if lashes else ""), "#24121a", 1.35 if lashes else 0.95)
+    lid = stroke("M3.9 46.8Q5 43.1 8.6 43.1T13.3 46.2" + ("l1.7-1.5" if lashes else ""), "#24121a",
+                 1.35 if lashes else 0.95)
     return [mirrored(ellipse(8.6, 44.2, 5.6, 3, shade, opacity=0.4), white, pupil, lid),
             [circle(x + 0.9, 45, 0.75, WHITE) for x in (-8.3, 8.3)]]
 
 
 def face(outline, skin):
-    shape = path(outline, radial(lighter(skin, 0.14), (0.62, skin), darker(skin, 0.14), centre=(0.45, 0.45), reach=0.62))
+    shape = path(outline, radial(lighter(skin, 0.14), (0.62, skin), darker(skin, 0.14), centre=(0.45, 0.45),
+                                 reach=0.62))
     ear = ellipse(19.3, 49, 3.3, 5, darker(skin, 0.06)) + stroke("M20 46.5q1.6 2 0 5", darker(skin, 0.28), 0.8)
     nose = [path("M1.4 46Q2 51 3.8 54.6 2 57.2 0 56.8Z", darker(skin, 0.13), opacity=0.7),
             stroke("M-3 55.3Q0 57.8 3 55.3", darker(skin, 0.36), 0.9)]
@@ -51,7 +53,8 @@ def woman(skin, brows, lips, iris="#4a2a16", smile=False):
     cheek = ellipse(11.5, 55, 5.5, 4, radial(alpha("#f0605e", 0.36), alpha("#f0605e", 0)))
     mouth = [path("M-6.2 60.8Q-2.5 59.2 0 60.3 2.5 59.2 6.2 60.8 4 65.6 0 65.6T-6.2 60.8Z", lips),
              path("M-5 61.1Q0 62 5 61.1 3 63.3 0 63.3T-5 61.1Z", WHITE) if smile
-             else stroke("M-6 60.9Q0 63.3 6 60.9", darker(lips, 0.45), 0.6), ellipse(0.8, 64.3, 1.8, 0.45, alpha(WHITE, 0.4))]
+             else stroke("M-6 60.9Q0 63.3 6 60.9", darker(lips, 0.45), 0.6),
+             ellipse(0.8, 64.3, 1.8, 0.45, alpha(WHITE, 0.4))]
     return [face(WOMAN, skin), mirrored(cheek), eyes(iris, True, mix(skin, "#6a2c50", 0.6)), mouth,
             mirrored(path("M3.6 40.2Q3.6 39 4.8 38.7 11 36.6 14.6 40 10.5 38.2 3.6 40.2Z", brows))]
 

@@ -14,7 +14,8 @@ def gentleman():
 def turbaned():
     wrap = "#f08a1c"
     return "#13867c", [
-        neck(TAN, 8.5), kurta("#f6ead2"), man(TAN, BLACK, beard=beard(BLACK, 80), grin=True), moustache("#33262e", True),
+        neck(TAN, 8.5), kurta("#f6ead2"), man(TAN, BLACK, beard=beard(BLACK, 80), grin=True),
+                       moustache("#33262e", True),
         cloth("M20 48C31 34 27 12 4 7-8 6-22 14-24 26L0 30Q14 35 20 48Z", darker(wrap, 0.1)),
         stroke("M2 25Q17 30 23 41M5 19Q19 23 25 33M8 13Q19 16 24 25", darker(wrap, 0.4), 0.8),
         cloth("M-20 48C-31 34-27 14-8 8 2 6 10 8 14 11 8 26-12 32-20 48Z", lighter(wrap, 0.08)),
@@ -63,7 +64,8 @@ def youngster():
 def maharaja():
     silk = "#b81c3c"
     return "#28407e", [
-        neck(TAN, 8.5), kurta("#dfae42"), at(0, -32, beads(CREAM, 1), scale=1.52), man(TAN, BLACK), moustache(BLACK, True),
+        neck(TAN, 8.5), kurta("#dfae42"), at(0, -32, beads(CREAM, 1), scale=1.52), man(TAN, BLACK),
+                       moustache(BLACK, True),
         mirrored(path("M17 36h3.5v10L17 53Z", BLACK)),
         cloth("M-20 42C-33 32-28 11 0 11S33 32 20 42Q12 33 0 32-12 33-20 42Z", silk),
         mirrored(stroke("M0 30Q14 28 24 36M0 26Q14 20 25.5 28M0 21Q10 14 21 19", GOLD, 0.9)),
@@ -74,14 +76,16 @@ def maharaja():
 def lady_in_sari():
     return "#d98a1e", [
         hair("M-21 36C-30 60-26 76-30 92H30C26 76 30 60 21 36Z", BLACK), neck(TAN, 6.8), dress("#0f7d58", GOLD),
-        beads(GOLD_LEAF), cloth("M14 78L33 84 38 96 14 108-20 104Q4 96 14 78Z", "#cf1f3a", stroke=GOLD, stroke_width=1.6),
+        beads(GOLD_LEAF), cloth("M14 78L33 84 38 96 14 108-20 104Q4 96 14 78Z", "#cf1f3a", stroke=GOLD,
+                                stroke_width=1.6),
         woman(TAN, BLACK, "#b8203a"), hair(PARTED, BLACK, PARTED_STRANDS), BINDI, BELLS,
         stroke("M0 15V28", GOLD, 0.8), circle(0, 30, 2.3, GOLD_LEAF), circle(0, 30, 1, RED)]
 
 
 def blonde():
     return "#b8264e", [
-        hair("M-20 28C-32 42-24 52-31 64-36 76-28 88-16 88H16C28 88 36 76 31 64 24 52 32 42 20 28Z", darker(BLOND, 0.12),
+        hair("M-20 28C-32 42-24 52-31 64-36 76-28 88-16 88H16C28 88 36 76 31 64 24 52 32 42 20 28Z",
+             darker(BLOND, 0.12),
              "M-25 50q0 10-3 17t4 15M25 50q0 10 3 17t-4 15"),
         neck(FAIR, 6.8), dress(SLATE, low=95), beads(WHITE), woman(FAIR, "#96682a", "#d2203c", "#2f78b8", smile=True),
         hair("M8 25C2 36-12 35-17 44-20 54-17 60-22 68-30 56-22 50-24 38-24 18-8 11 6 14 22 14 26 30 23 44 22 52 27 58 21 66"
@@ -99,9 +103,11 @@ def bobbed():
 
 def curly():
     colour = "#33201c"
-    curls = [circle(*polar(0, 40, 23, turn), 9.5, lit(colour)) for turn in (-132, 132, -108, 108, -84, 84, -60, 60, -36, 36, -12, 12)]
+    curls = [circle(*polar(0, 40, 23, turn), 9.5, lit(colour))
+             for turn in (-132, 132, -108, 108, -84, 84, -60, 60, -36, 36, -12, 12)]
     return "#e8b422", [
-        circle(0, 42, 26, colour), curls, neck(DEEP, 6.8), dress("#7a2fb0", GOLD), woman(DEEP, BLACK, "#a01c44", smile=True),
+        circle(0, 42, 26, colour), curls, neck(DEEP, 6.8), dress("#7a2fb0", GOLD),
+                       woman(DEEP, BLACK, "#a01c44", smile=True),
         hair("M-19.5 44C-23 14 23 14 19.5 44 16 26-16 26-19.5 44Z", colour),
         stroke("M-20 35C-16 17 16 17 20 35", "#e8508c", 4), HOOPS]
 
@@ -110,18 +116,21 @@ def scholar():
     return "#3d9a62", [
         circle(0, 14, 9.5, lit(CHESTNUT)), neck(WHEAT, 6.8), at(0, 1, suit("#27346a", "#fdeef2"), scale=(0.88, 1)),
         woman(WHEAT, CHESTNUT, "#c94a58", smile=True), glasses("#9c1c3c", alpha(WHITE, 0.12)),
-        hair("M-7 27Q-14 33-19 47C-27 24-12 16 0 16S27 24 19 47Q15 32-7 27Z", CHESTNUT, "M-4 22Q10 22 18 34M-10 23q-7 5-9 13"),
+        hair("M-7 27Q-14 33-19 47C-27 24-12 16 0 16S27 24 19 47Q15 32-7 27Z", CHESTNUT,
+             "M-4 22Q10 22 18 34M-10 23q-7 5-9 13"),
         mirrored(circle(19.6, 54, 1.5, WHITE))]
 
 
 def redhead():
     freckles = mirrored([circle(x, y, 0.42, "#b9703e") for x, y in ((8, 53), (11, 52.4), (13.4, 53.8), (10, 55))])
     return "#3560b8", [
-        hair("M-20 28C-29 44-24 60-27 76H27C24 60 29 44 20 28Z", darker(AUBURN, 0.2)), neck(FAIR, 6.8), dress("#13875a"),
+        hair("M-20 28C-29 44-24 60-27 76H27C24 60 29 44 20 28Z", darker(AUBURN, 0.2)), neck(FAIR, 6.8),
+                       dress("#13875a"),
         stroke("M-8 77L0 86 8 77", GOLD, 0.7), icon("heart", 0, 87, 5, GOLD_LEAF),
         woman(FAIR, darker(AUBURN), "#dc5a50", "#35854a"), freckles,
         hair("M-7 25C0 35 13 34 17 44 20 60 12 72 17 92 34 86 28 66 26 50 28 22 14 12-4 14-22 15-26 32-24 50-23 64-32 76-22 88"
-             "-14 76-19 60-18 46Q-16 32-7 25Z", AUBURN, "M-3 19Q14 19 21 38M-2 25q7 6 15 8M23 50q0 18-2 34M-11 21q-9 9-10 26")]
+             "-14 76-19 60-18 46Q-16 32-7 25Z", AUBURN,
+             "M-3 19Q14 19 21 38M-2 25q7 6 15 8M23 50q0 18-2 34M-11 21q-9 9-10 26")]
 
 
 def princess():
@@ -140,7 +149,8 @@ SITTERS = (gentleman, turbaned, shark, professor, gambler, youngster, maharaja,
 
 for index, sitter in enumerate(SITTERS):
     ground, figure = sitter()
-    disc = circle(30, 30, 29, radial(lighter(ground, 0.4), (0.6, ground), darker(ground, 0.35), centre=(0.5, 0.4), reach=0.6))
+    disc = circle(30, 30, 29, radial(lighter(ground, 0.4), (0.6, ground), darker(ground, 0.35), centre=(0.5, 0.4),
+                                     reach=0.6))
     picture(f"img_MyProfile_MyAvatar-{index}.png", 60, 60,
             disc, clipped(disc, shadow(at(30, -0.5, figure, scale=0.63), opacity=0.35)),
             circle(30, 30, 28.8, stroke=GOLD_METAL, stroke_width=1.4))

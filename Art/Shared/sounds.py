@@ -43,7 +43,8 @@ def lobby_music():
     events = []
     for number, (bass, chord, tune) in enumerate(BARS):
         beats = [(beat, _voice("bass", bass)) for beat in (0, 2.5)]
-        beats += [(beat + 0.03 * n, _voice("chord", name)) for beat in (0, 1.5, 3) for n, name in enumerate(chord.split())]
+        beats += [(beat + 0.03 * n, _voice("chord", name)) for beat in (0, 1.5, 3) for n,
+                  name in enumerate(chord.split())]
         beats += [(n / 2, _voice("tune", name)) for n, name in enumerate(tune.split()) if name != "."]
         beats += [(n / 2, brush) for n in range(1, 8)] + [(beat, drum) for beat in (0, 1.5, 2)]
         events += [((4 * number + beat) * BEAT, clip) for beat, clip in beats]

@@ -16,7 +16,8 @@ def _gear():
 
 def _chip():
     spots = ("M" + " ".join("{:.2f} {:.2f}".format(*polar(12, 12, reach, 60 * spot + turn))
-                            for reach, turn in ((7.4, -13), (9.9, -12), (9.9, 12), (7.4, 13))) + "Z" for spot in range(6))
+                            for reach, turn in ((7.4, -13), (9.9, -12), (9.9, 12), (7.4, 13))) + "Z"
+             for spot in range(6))
     return _disc(12, 12, 11) + _disc(12, 12, 6.2) + _disc(12, 12, 4.9) + "".join(spots)
 
 
@@ -77,7 +78,8 @@ ICONS = {
     "again": ("M22.5 2v9h-9Z", "M19 7.5A8.5 8.5 0 1 0 19.5 16", 3.2),
     "calendar": ("M2 4h20v18H2ZM4 10v10h16V10ZM6 12h3v2.5H6Zm4.5 0h3v2.5h-3Zm4.5 0h3v2.5h-3ZM6 16h3v2.5H6Zm4.5 0h3v2.5h-3Z",
                  "M7 2v3M17 2v3", 2.4),
-    "cards": ("M11 2l11.5 2.5-3.8 17.5-11.5-2.5ZM15.6 7.5L11.8 11.4 14 16.5l3.8-3.9ZM1 5.5l8.2-2L5.5 20.5l-.8.2Z", "", 0),
+    "cards": ("M11 2l11.5 2.5-3.8 17.5-11.5-2.5ZM15.6 7.5L11.8 11.4 14 16.5l3.8-3.9ZM1 5.5l8.2-2L5.5 20.5l-.8.2Z", "",
+              0),
     "chip": (_chip(), "", 0),
 }
 

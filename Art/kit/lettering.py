@@ -12,7 +12,6 @@ Font = namedtuple("Font", "family style weight capital")
 HEAVY = Font("Lato", "Black", 900, 0.72)  # captions and numbers
 BODY = Font("Lato", "Semibold", 600, 0.72)  # running text
 DISPLAY = Font("Vollkorn", "Black", 900, 0.68)  # titles; its figures are old-style
-INDEX = Font("DejaVu Serif", "Bold", 700, 0.73)  # the ranks of cards
 LABEL = Font("Liberation Sans", "Regular", 400, 0.69)  # what the game's own labels use
 
 # Text is set large and scaled down, which keeps its spacing even at small sizes.
@@ -37,6 +36,13 @@ def text(words, x, y, size, fill=WHITE, font=HEAVY, anchor="middle", fit=None, e
 
     outline = edge and layer(fill=edge, stroke=edge, stroke_width=2 * edge_width / scale, stroke_linejoin="round")
     return at(x, y, outline, layer(fill=fill), scale=scale, **style)
+
+
+def narrowed_text(words, x, y, size, width, fill=WHITE, font=HEAVY):
+    """Centred, and squeezed to `width` if it is wider, at its full height."""
+    # rsvg-convert misplaces centred text under an uneven scale, so the start is worked out here.
+    natural = text_width(words, size, font)
+    return at(x, y, text(words, -natural / 2, 0, size, fill, font, "start"), scale=(min(1, width / natural), 1))
 
 
 def paragraph(words, x, y, width, size, fill=CREAM, font=BODY, leading=1.35, **style):

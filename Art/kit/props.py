@@ -36,7 +36,8 @@ def _spotted_ring(radius, width, colour, count=6, share=0.42):
 def _chip_face(colour, spots, label):
     """At radius 20."""
     inlay = CREAM if label else darker(colour, 0.12)
-    return join([circle(0, 0, 20, vertical(lighter(colour, 0.15), darker(colour, 0.12))), _spotted_ring(17.6, 4.8, spots),
+    return join([circle(0, 0, 20, vertical(lighter(colour, 0.15), darker(colour, 0.12))),
+                 _spotted_ring(17.6, 4.8, spots),
                  circle(0, 0, 19.6, stroke=vertical(alpha(WHITE, 0.55), alpha(INK, 0.4)), stroke_width=0.8),
                  circle(0, 0, 13.4, inlay, stroke=GOLD_METAL, stroke_width=1.2),
                  text(label, 0, 0, 19 if len(label) < 2 else 17, darker(colour, 0.6), fit=23.5) if label
@@ -58,7 +59,8 @@ def chip_stack(x, y, radius, count, colour=RED, spots=WHITE):
                  for turn in range(-85 + level * 23 % 55, 86, 55))
         return at(math.sin(level * 2.4) * 0.9, -5 * level, side, clipped(side, marks),
                   path("M-20-5v5a20 9 0 0 0 40 0v-5Z", shading, stroke=darker(colour, 0.65), stroke_width=0.5),
-                  at(0, -5, _chip_face(colour, spots, None) if level == count - 1 else circle(0, 0, 20, darker(colour, 0.4)),
+                  at(0, -5, _chip_face(colour, spots, None) if level == count - 1 else circle(0, 0, 20,
+                                                                                              darker(colour, 0.4)),
                      scale=(1, 0.45)))
 
     return at(x, y, ellipse(0, 3, 25, 11, radial((0.6, alpha(INK, 0.5)), alpha(INK, 0))), map(layer, range(count)),
@@ -74,14 +76,16 @@ def chip_heap(x, y, width):
 
 def coin(x, y, radius, glyph="spade", **placing):
     return at(x, y, circle(0, 1.5, 20, GOLD_DEEP), circle(0, 0, 20, GOLD_LEAF),
-              circle(0, 0, 15.5, vertical("#d9961f", "#f8d062"), stroke=vertical(GOLD_DARK, GOLD_LIGHT), stroke_width=1.2),
+              circle(0, 0, 15.5, vertical("#d9961f", "#f8d062"), stroke=vertical(GOLD_DARK, GOLD_LIGHT),
+                     stroke_width=1.2),
               glyph and [icon(glyph, 0, 0.8, 19, "#96600f"), icon(glyph, 0, -0.3, 19, GOLD_LIGHT)],
               scale=radius / 20, **placing)
 
 
 def medal(x, y, radius, metal="gold", label=None):
     """`metal` is gold, silver or bronze."""
-    paint, colour = {"gold": (GOLD_METAL, GOLD), "silver": (SILVER_METAL, SILVER), "bronze": (BRONZE_METAL, BRONZE)}[metal]
+    paint, colour = {"gold": (GOLD_METAL, GOLD), "silver": (SILVER_METAL, SILVER),
+                     "bronze": (BRONZE_METAL, BRONZE)}[metal]
     return at(x, y, shadow(star(0, 0, 19, paint, 16, 0.88, stroke=paint, stroke_width=2)),
               circle(0, 0, 14, lit(colour), stroke=darker(colour, 0.45), stroke_width=1),
               label and raised_text(label, 0, -0.5, 19, edge=darker(colour, 0.6), fit=21), scale=radius / 20)
@@ -114,7 +118,7 @@ def card_back(x, y, height, **placing):
 def playing_card(x, y, height, rank, suit, **placing):
     """`rank` is the text of the index, `suit` a name in SUIT_COLOURS. Takes the keywords of `at`."""
     colour = SUIT_COLOURS[suit]
-    index = at(16, 17, text(rank, 0, 0, 27, colour, INDEX), scale=(0.62 if len(rank) > 1 else 0.9, 1))
+    index = narrowed_text(rank, 15, 16, 26, 21, colour)
     return _card_at(x, y, height, [card_blank(), index, icon(suit, 15, 40, 16, colour), icon(suit, 44, 61, 37, colour)],
                     **placing)
 
@@ -123,4 +127,5 @@ def card_fan(x, y, height, cards=(("A", "club"), ("A", "heart"), ("A", "spade"))
     """Cards as held in a hand; each is (rank, suit), or None for a back."""
     def held(card):
         return playing_card(0, -height, height, *card) if card else card_back(0, -height, height)
-    return join(at(x, y + height, held(card), rotate=(n - (len(cards) - 1) / 2) * spread) for n, card in enumerate(cards))
+    return join(at(x, y + height, held(card), rotate=(n - (len(cards) - 1) / 2) * spread) for n,
+                card in enumerate(cards))

@@ -220,6 +220,12 @@ def hue_turned(degrees, *parts):
     return _filtered(parts, element("feColorMatrix", type="hueRotate", values=degrees), room=0.3)
 
 
+def channels_mixed(red, green, blue, *parts):
+    """Each new channel is given as its shares of the old (red, green, blue)."""
+    rows = " ".join(f"{r} {g} {b} 0 0" for r, g, b in (red, green, blue))
+    return _filtered(parts, element("feColorMatrix", values=f"{rows} 0 0 0 1 0"), room=0.3)
+
+
 def recoloured(colours, *parts):
     """Maps the parts' brightness onto colours given from dark to light: an emoji cast in gold, say."""
     tables = zip(*(_channels(colour) for colour in colours))

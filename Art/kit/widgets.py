@@ -22,7 +22,8 @@ def damask(colour=GOLD, opacity=0.05):
 
 def backdrop(width, height, colour=MAROON):
     """A wall for a whole screen, lit from above."""
-    light = radial(lighter(colour, 0.06), (0.5, darker(colour, 0.3)), darker(colour, 0.8), centre=(0.5, 0.25), reach=0.85)
+    light = radial(lighter(colour, 0.06), (0.5, darker(colour, 0.3)), darker(colour, 0.8), centre=(0.5, 0.25),
+                   reach=0.85)
     return rect(0, 0, width, height, light) + rect(0, 0, width, height, damask(opacity=0.06))
 
 
@@ -34,7 +35,8 @@ def felt(width, height):
 
 def corner_scrolls(width, height, by=5, top=True):
     """Fine gold ornaments inside a frame's corners."""
-    scroll = (stroke("M0 22V7Q0 0 7 0H22M3 13Q3 3 13 3", GOLD, 0.6) + circle(0, 24.5, 0.8, GOLD) + circle(24.5, 0, 0.8, GOLD)
+    scroll = (stroke("M0 22V7Q0 0 7 0H22M3 13Q3 3 13 3", GOLD, 0.6) + circle(0, 24.5, 0.8, GOLD) + circle(24.5, 0, 0.8,
+                                                                                                          GOLD)
               + icons.icon("diamond", 8.5, 8.5, 5, GOLD, rotate=-45))
     return group(mirrored(top and at(by, by, scroll), at(by, height - by, scroll, scale=(1, -1)), about=width / 2),
                  opacity=0.45)
@@ -50,7 +52,8 @@ def panel(width, height, *contents, band=0, title=None, margin=4, face=PANEL_FAC
     inside = _inset(w, h, 2.2, face, radius)
     heading = band and [rect(0, band, w, 5, vertical(alpha(INK, 0.6), alpha(INK, 0))),
                         rect(0, 0, w, band, BAND_FACE), rect(0, 0, w, band / 2, alpha(WHITE, 0.05)),
-                        at(0, band - 1, divider(w, 1)), title and gold_text(title, w / 2, band / 2 + 1, band * 0.58, fit=w - 50)]
+                        at(0, band - 1, divider(w, 1)),
+                        title and gold_text(title, w / 2, band / 2 + 1, band * 0.58, fit=w - 50)]
     return at(margin, margin,
               shadow(_inset(w, h, 0, GOLD_DEEP, radius), depth=margin / 3, opacity=0.7),
               _inset(w, h, 0.5, GOLD_METAL, radius), inside,
@@ -68,7 +71,8 @@ def well(width, height, opacity=0.5):
 def tile(width, height, colour=MAROON, selected=False):
     """A raised card on a panel: a list row or a grid cell. CREAM gives a ground for dark text."""
     w, h = width - 2, height - 3
-    edge = {"stroke": GOLD_METAL, "stroke_width": 1.4} if selected else {"stroke": alpha(GOLD, 0.4), "stroke_width": 0.6}
+    edge = {"stroke": GOLD_METAL, "stroke_width": 1.4} if selected else {"stroke": alpha(GOLD, 0.4),
+                                                                         "stroke_width": 0.6}
     return at(1, 0.5, shadow(_inset(w, h, 0.5, vertical(lighter(colour, 0.07), darker(colour, 0.2))), depth=0.7),
               _inset(w, h, 0.6, vertical(alpha(WHITE, 0.1), (0.4, alpha(WHITE, 0))), **edge))
 
@@ -76,7 +80,8 @@ def tile(width, height, colour=MAROON, selected=False):
 def plate(width, height, opacity=0.72, radius=None):
     """A dark glass pill that makes a light label readable on any ground."""
     glass = vertical(alpha(MAROON_DEEP, opacity), alpha("#0c0206", opacity))
-    return _inset(width, height, 0.5, glass, height / 2 if radius is None else radius, stroke=GOLD_METAL, stroke_width=0.8)
+    return _inset(width, height, 0.5, glass, height / 2 if radius is None else radius, stroke=GOLD_METAL,
+                  stroke_width=0.8)
 
 
 def field(width, height, dark=False):
@@ -90,8 +95,10 @@ def _face(width, height, colour, radius, pressed=False):
     shades = (darker(colour, 0.4), darker(colour, 0.15)) if pressed else (
         lighter(colour, 0.22), (0.5, colour), darker(colour, 0.28))
     key = _inset(width, height, 1.5, vertical(*shades), radius)
-    gloss = rect(2.5, 2.3, width - 5, height * 0.44, vertical(alpha(WHITE, 0.3), alpha(WHITE, 0.04)), max(radius - 2.5, 0))
-    bounce = ellipse(width / 2, height, width * 0.45, height * 0.3, radial(alpha(lighter(colour, 0.5), 0.5), alpha(colour, 0)))
+    gloss = rect(2.5, 2.3, width - 5, height * 0.44, vertical(alpha(WHITE, 0.3), alpha(WHITE, 0.04)),
+                 max(radius - 2.5, 0))
+    bounce = ellipse(width / 2, height, width * 0.45, height * 0.3,
+                     radial(alpha(lighter(colour, 0.5), 0.5), alpha(colour, 0)))
     return join([shadow(_inset(width, height, 0, GOLD_DEEP, radius), depth=0.4 if pressed else 0.9),
                  _inset(width, height, 0.35, GOLD_METAL, radius), key, not pressed and clipped(key, gloss, bounce),
                  _inset(width, height, 1.6, radius=radius, stroke=alpha(darker(colour, 0.7), 0.7), stroke_width=0.5)])
@@ -155,7 +162,8 @@ def ribbon(width, height, tone="red", caption=None):
     """A banner with forked tails. Its face is the upper three quarters of the box."""
     colour, face, fold = TONES.get(tone, tone), height * 0.72, height * 0.17
     end = min(height * 0.55, width * 0.12)
-    tail = (polygon([(1, fold), (end * 1.6, fold), (end * 1.6, face + fold), (1, face + fold), (end * 0.55, face / 2 + fold)],
+    tail = (polygon([(1, fold), (end * 1.6, fold), (end * 1.6, face + fold), (1, face + fold),
+                     (end * 0.55, face / 2 + fold)],
                     darker(colour, 0.25), stroke=GOLD_DARK, stroke_width=0.5)
             + polygon([(end, face), (end * 1.6, face), (end * 1.6, face + fold)], darker(colour, 0.65)))
     front = rect(end, 0.5, width - 2 * end, face, vertical(lighter(colour, 0.2), colour, darker(colour, 0.25)), 1,

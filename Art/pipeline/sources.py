@@ -26,7 +26,8 @@ def matching(assets, patterns):
     if not patterns:
         return assets
     return [asset for asset in assets
-            if any(fnmatch.fnmatch(text, f"*{pattern}*") for pattern in patterns for text in (asset.name, asset.source))]
+            if any(fnmatch.fnmatch(text, f"*{pattern}*") for pattern in patterns
+                   for text in (asset.name, asset.source))]
 
 
 def _read_svg(file, folder, root):
