@@ -8,7 +8,10 @@
 class CMainMenuVEZ;
 class GamePlayLayerVEZ;
 class LoginLayer;
-class NetworkMsgData;
+
+namespace GameServer {
+class ClientGameServerOffline2OnlineResponse;
+}
 
 class RootScene : public engine::Scene {
 public:
@@ -36,7 +39,7 @@ public:
 
 private:
     void update();
-    void dealGameServerOff2OnlineResponse(NetworkMsgData* data);
+    void dealGameServerOff2OnlineResponse(const GameServer::ClientGameServerOffline2OnlineResponse& response);
     void present(engine::Layer* screen);
 
     engine::Layer* m_pCurrentLayer = nullptr;

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace GameServer {
+class LoginResponse;
+}
 namespace engine {
 struct HttpResponse;
 }
@@ -52,7 +55,7 @@ private:
     void WriteDownLoadingFile() const;
 
     // Uploads; all but the first run on a worker.
-    void onLoginAnswered();
+    void onLoginAnswered(const GameServer::LoginResponse& response);
     void uploadImage(const std::string& url, const std::string& path) const;
     void WriteUpLoadinglogFile(const std::string& path) const;
     bool curl_http_upload(const std::string& url, const std::string& path) const;

@@ -1,0 +1,148 @@
+// The cache itself and its downloads. CHttpAvatarUpload.cpp has the uploads.
+#include "Classes/AppFrame/Avatar/CHttpAvatar.h"
+
+#include "BuildSettings.h"
+#include "Classes/AppFrame/Avatar/FileUtils.h"
+#include "Classes/AppFrame/Device/DeviceBridge.h"
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/Text/StrUtils.h"
+#include "Classes/State/CDataManager.h"
+#include "Platform/Engine/Core/NotificationCenter.h"
+#include "Platform/Engine/Graphics/TextureCache.h"
+#include "Platform/Engine/Services/Files.h"
+#include "Platform/Engine/Services/HttpClient.h"
+#include "Platform/Engine/Services/Log.h"
+#include "Platform/Engine/Services/Md5.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+constexpr char kDownloadingMarkerName[] = "Downloadingfile.Velmora";
+constexpr char kUploadingMarkerName[] = "Uploadingfile.Velmora";
+constexpr char kMarkerSeparator[] = "^&$&!";
+constexpr std::size_t kMaxMarkerSize = 10240;
+// Anything shorter in a marker is a scrap, not the name of a picture.
+constexpr std::size_t kShortestFileName = 9;
+
+bool isHeldBackBySwitch(const std::string& url) {
+    const CDataManager& state = *CDataManager::sharedDataManager();
+    return !state.m_bDownloadAvatar && url != state.m_MyUserInfo.m_strAvatar;
+}
+
+} // namespace
+
+CHttpAvatar* CHttpAvatar::ShareHttpAvatar() {
+    static auto* const instance = new CHttpAvatar;
+    return instance;
+}
+
+CHttpAvatar::CHttpAvatar()
+    : m_strAvatarSavePath(DeviceBridge::sharedDevice()->myGetAvatarSavePath()),
+      m_strDownloadingMarker(m_strAvatarSavePath + kDownloadingMarkerName),
+      m_strUploadingMarker(m_strAvatarSavePath + kUploadingMarkerName) {}
+
+std::string CHttpAvatar::GetAvatarSavePath() {
+    if (m_strAvatarSavePath.empty()) m_strAvatarSavePath = DeviceBridge::sharedDevice()->myGetAvatarSavePath();
+    return m_strAvatarSavePath;
+}
+
+std::string CHttpAvatar::GetAvatarByUrl(const std::string& url, bool& ready, bool isFullUrl, bool obeyDownloadSwitch) {
+    ready = false;
+    if (url.empty() || (obeyDownloadSwitch && isHeldBackBySwitch(url))) return {};
+    const std::string folder = GetAvatarSavePath();
+    if (folder.empty()) return {};
+
+    DownloadInfo info;
+    info.m_strRequestUrl = url;
+    info.m_strFullUrl = isFullUrl ? url : buildSettings().avatarService + "/" + url;
+    info.m_strFileName = md5Hex(info.m_strFullUrl) + ".png";
+    info.m_strLocalPath = folder + info.m_strFileName;
+    if (CheckUrlIsInDownLoading(info.m_strFileName)) return {};
+
+    if (!FindAvatarFileAtDisk(info.m_strLocalPath)) {
+        loadImage(info);
+        return {};
+    }
+    ready = FileUtils::IsCompletedImage(info.m_strLocalPath);
+    if (ready) return info.m_strLocalPath;
+
+    // The next call finds no file and fetches it.
+    std::remove(info.m_strLocalPath.c_str());
+    return {};
+}
+
+std::optional<std::string> CHttpAvatar::pictureOf(const std::string& url) {
+    bool ready = false;
+    const std::string path = GetAvatarByUrl(url, ready, false, true);
+    return ready ? std::optional(path) : std::nullopt;
+}
+
+bool CHttpAvatar::CheckUrlIsInDownLoading(const std::string& fileName) const {
+    return std::ranges::find(m_vcDownloading, fileName) != m_vcDownloading.end();
+}
+
+void CHttpAvatar::DeleteAllDownLoadingFile() {
+    std::vector<std::string> fileNames;
+    StrUtils::SplitStringA(myReadFile(m_strDownloadingMarker), kMarkerSeparator, fileNames);
+    for (const std::string& fileName : fileNames) {
+        if (fileName.size() >= kShortestFileName) std::remove((GetAvatarSavePath() + fileName).c_str());
+    }
+    std::remove(m_strDownloadingMarker.c_str());
+}
+
+bool CHttpAvatar::FindAvatarFileAtDisk(const std::string& path) const {
+    return DeviceBridge::sharedDevice()->myFindFileAtDisk(path);
+}
+
+void CHttpAvatar::loadImage(const DownloadInfo& info) {
+    PushAUrl(info.m_strFileName);
+    HttpClient::shared().send({.url = info.m_strFullUrl, .tag = "GET PIC"}, [this, info](const HttpResponse& response) {
+        onDownloadAvatarCompleted(info, response);
+    });
+}
+
+void CHttpAvatar::onDownloadAvatarCompleted(DownloadInfo info, const HttpResponse& response) {
+    if (!response.succeeded) {
+        // The name stays on the list, so that this run does not ask for the picture again.
+        engine::log("request avatar failed, code={}, error={}", response.status, response.error);
+        return;
+    }
+
+    Files::write(info.m_strLocalPath, response.body);
+    TextureCache::shared().forget(info.m_strLocalPath);
+    if (FileUtils::IsCompletedImage(info.m_strLocalPath)) {
+        NotificationCenter::shared().post(NOTIFICATION_AVATAR_DOWNLOAD_SUCESS, &info);
+    }
+    PopAUrl(info.m_strFileName);
+}
+
+void CHttpAvatar::PushAUrl(const std::string& fileName) {
+    if (!CheckUrlIsInDownLoading(fileName)) m_vcDownloading.push_back(fileName);
+    WriteDownLoadingFile();
+}
+
+void CHttpAvatar::PopAUrl(const std::string& fileName) {
+    std::erase(m_vcDownloading, fileName);
+    WriteDownLoadingFile();
+}
+
+void CHttpAvatar::WriteDownLoadingFile() const {
+    std::string marker;
+    for (const std::string& fileName : m_vcDownloading) marker += fileName + kMarkerSeparator;
+    myWriteFile(m_strDownloadingMarker, marker);
+}
+
+std::string CHttpAvatar::myReadFile(const std::string& path) {
+    std::string text(kMaxMarkerSize, '\0');
+    std::ifstream(path, std::ios::binary).read(text.data(), kMaxMarkerSize);
+    return text.substr(0, text.find('\0'));
+}
+
+void CHttpAvatar::myWriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}

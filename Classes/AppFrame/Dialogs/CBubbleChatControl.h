@@ -1,0 +1,35 @@
+// One line of table chat in a speech bubble beside a seat, shown for three seconds.
+#pragma once
+
+#include "Platform/Engine/Nodes/ColorLayer.h"
+
+#include <string>
+
+namespace engine {
+class StripLabel;
+}
+
+class CBubbleChatControlDelegated {
+public:
+    virtual void onBubbleChatControlClose(int /*position*/) {}
+
+protected:
+    ~CBubbleChatControlDelegated() = default;
+};
+
+class CBubbleChatControl : public engine::ColorLayer {
+public:
+    // Positions 0 to 4 are the seats' places on screen and any other is the spectators'; -1 stands for `seat`.
+    static CBubbleChatControl* Create(int seat, int position);
+
+    void ShowChatMsg(const std::string& text);
+
+    CBubbleChatControlDelegated* m_pDelegate = nullptr;
+
+private:
+    // A row of picture cells that is wide enough for the text; null if the picture is missing.
+    static engine::StripLabel* GetCellItemBg(const std::string& text, bool growsLeft);
+    void OnShowChatMsgTimeout();
+
+    int m_iPosition = 0;
+};
