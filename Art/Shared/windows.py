@@ -9,7 +9,7 @@ picture("img_PopupWindows3_Background.png", 290, 185,
 picture("resultLayer/img_tr_bg.png", 296, 188,
         panel(296, 188, rays(148, 20, 170, GOLD, 22, 0.09), corner_scrolls(296, 188, 9)))
 picture("img_chargeNotice_bg.png", 285, 170,
-        panel(285, 170, halo(245, 80, 48, opacity=0.3), chip_heap(250, 82, 50), band=27, title="Not enough chips",
+        panel(285, 170, halo(238, 124, 55, opacity=0.3), chip_heap(239, 128, 66), band=27, title="Not enough chips",
               margin=3))
 
 picture("img_common_title_bg-0.png", 568, 40,

@@ -1,4 +1,4 @@
-"""What players throw at each other. Each animation draws frame `n` about the middle of the target's head (radius 30)."""
+"""What players throw at each other. An animation draws frame `n` about the middle of a head of radius 30."""
 
 import math
 

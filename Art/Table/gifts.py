@@ -1,4 +1,4 @@
-"""The 82 gifts. Each is drawn about the origin, within 23 points of it, to show on ivory tiles and, halved, on the felt."""
+"""The 82 gifts, each drawn within 23 points of the origin. They show on ivory tiles and, halved, on the felt."""
 
 from kit import *
 from Table._court import king, queen

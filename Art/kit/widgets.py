@@ -116,7 +116,7 @@ def _caption(width, height, colour, words, glyph, size):
 
 
 def button(width, height, tone="green", caption=None, icon=None, state="normal", size=None, radius=RADIUS):
-    """`state` is normal, pressed or disabled. The face's middle is 1 point above the box's, to leave room for the shadow."""
+    """`state` is normal, pressed or disabled. The shadow puts the face's middle 1 point above the box's."""
     colour, pressed = TONES.get(tone, tone), state == "pressed"
     w, h = width - 2, height - 3
     drawn = at(1, 1.5 if pressed else 0.5, _face(w, h, colour, min(radius, h / 2), pressed),

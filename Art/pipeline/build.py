@@ -26,7 +26,8 @@ def update(assets, folder):
         for path in rendered.keys() - wanted.keys():
             (folder / path).unlink(missing_ok=True)
 
-        current = {path: mark for path, mark in wanted.items() if rendered.get(path) == mark and (folder / path).exists()}
+        current = {path: mark for path, mark in wanted.items()
+                   if rendered.get(path) == mark and (folder / path).exists()}
         due = [path for path in wanted if path not in current]
         if not due and len(rendered) == len(wanted):
             return
