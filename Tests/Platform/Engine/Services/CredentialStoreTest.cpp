@@ -1,0 +1,103 @@
+#include "Platform/Engine/Services/CredentialStore.h"
+#include "Tests/Platform/Engine/Services/ServicesTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+struct Keyring : KeySource {
+    std::optional<std::string> load() override { return key; }
+    bool save(const std::string& newKey) override {
+        if (isUnlocked) key = newKey;
+        return isUnlocked;
+    }
+
+    std::optional<std::string> key;
+    bool isUnlocked = true;
+};
+
+class CredentialStoreTest : public ServicesTest {
+protected:
+    static std::string entryOf(const std::string& handle) {
+        return fmt::format("{}/{}", CredentialStore::kFolderName, handle);
+    }
+
+    CredentialStore store;
+};
+
+TEST_F(CredentialStoreTest, ASecretComesBackAfterARestartAndLiesNowhereInTheClear) {
+    const std::string secret = "open sesame " + std::string(300, 't');
+    const std::string handle = store.save("asha", secret);
+    const std::string firstEntry = data.read(entryOf(handle));
+    EXPECT_EQ(store.save("asha", secret), handle);
+    EXPECT_NE(data.read(entryOf(handle)), firstEntry) << "a nonce was used twice";
+    const std::string emptyHandle = store.save("ravi", "");
+
+    CredentialStore restarted;
+    EXPECT_EQ(restarted.load(handle), secret);
+    EXPECT_EQ(restarted.load(emptyHandle), "");
+    EXPECT_LE(handle.size(), 59);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data.path())) {
+        EXPECT_THAT(files.read(file.path().string()).value_or(""), Not(HasSubstr("sesame")));
+        EXPECT_TRUE(isOwnerOnly(file.path())) << file.path();
+    }
+
+    restarted.erase(handle);
+    EXPECT_EQ(store.load(handle), std::nullopt);
+    EXPECT_EQ(store.load(emptyHandle), "");
+}
+
+TEST_F(CredentialStoreTest, AnAlteredCutOrSwappedEntryDoesNotOpen) {
+    const std::string handle = store.save("asha", "secret");
+    const std::string entry = data.read(entryOf(handle));
+
+    std::vector<std::string> forgeries{data.read(entryOf(store.save("ravi", "other")))};
+    for (std::size_t at = 0; at < entry.size(); ++at) {
+        forgeries.push_back(entry.substr(0, at));
+        forgeries.push_back(entry);
+        forgeries.back()[at] ^= 1;
+    }
+    for (const std::string& forgery : forgeries) {
+        data.write(entryOf(handle), forgery);
+        EXPECT_EQ(store.load(handle), std::nullopt);
+    }
+}
+
+TEST_F(CredentialStoreTest, ALostKeyLosesTheOldSecretsButNewOnesCanBeKept) {
+    const std::string handle = store.save("asha", "old");
+    data.write(FileKeySource::kFileName, "not a key");
+
+    CredentialStore restarted;
+    EXPECT_EQ(restarted.load(handle), std::nullopt);
+    const std::string newHandle = restarted.save("ravi", "new");
+    EXPECT_EQ(CredentialStore().load(newHandle), "new");
+    EXPECT_EQ(CredentialStore().load(handle), std::nullopt);
+}
+
+TEST_F(CredentialStoreTest, AHandleCannotNameAFileOutsideTheStore) {
+    store.save("asha", "secret");
+    const std::string victim(CredentialStore::kHandleLength - 3, 'a');
+    data.write(victim, "precious");
+
+    store.erase("../" + victim);
+    EXPECT_TRUE(data.has(victim));
+}
+
+TEST_F(CredentialStoreTest, AnotherKeySourceTakesThePlaceOfTheFileAndItsFailureIsReported) {
+    auto owned = std::make_unique<Keyring>();
+    Keyring& keyring = *owned;
+    store.setKeySource(std::move(owned));
+
+    keyring.isUnlocked = false;
+    EXPECT_EQ(store.save("asha", "secret"), "");
+
+    keyring.isUnlocked = true;
+    const std::string handle = store.save("asha", "secret");
+    CredentialStore restarted;
+    restarted.setKeySource(std::make_unique<Keyring>(keyring));
+    EXPECT_EQ(restarted.load(handle), "secret");
+    EXPECT_FALSE(data.has(FileKeySource::kFileName));
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "Platform/Engine/Services/HttpClient.h"
+#include "Platform/Engine/Director.h"
+#include "Tests/Platform/Engine/Services/ServicesTest.h"
+#include "Tests/Support/Basic/WebServer.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+using namespace testing;
+
+namespace {
+
+class HttpClientTest : public ServicesTest {
+protected:
+    static void runUntil(const std::function<bool()>& isDone) {
+        const auto deadline = std::chrono::steady_clock::now() + 50s;
+        while (!isDone()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            std::this_thread::sleep_for(1ms);
+            Director::shared().update();
+        }
+    }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        client.send(std::move(request), [&, caller = std::this_thread::get_id()](const HttpResponse& response) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            answer = response;
+        });
+        runUntil([&] { return answer.has_value(); });
+        return answer.value_or(HttpResponse());
+    }
+
+    WebServer server;
+    HttpClient& client = HttpClient::shared();
+};
+
+TEST_F(HttpClientTest, RequestsAndRepliesTravelUnchanged) {
+    const std::string picture = std::string("\x89PNG\0", 5) + std::string(300'000, '\xFE');
+    const std::string awkward = "a b&c=d/敏+%";
+    server.reply("/head", picture);
+    server.reply("/report", "1");
+
+    const HttpResponse got = fetch({.url = server.url("/head?name=" + HttpClient::escape(awkward)),
+                                    .headers = {"User-Agent: tester"},
+                                    .tag = "picture"});
+    EXPECT_TRUE(got.succeeded);
+    EXPECT_TRUE(got.body == picture);
+    EXPECT_EQ(got.request.tag, "picture");
+    EXPECT_EQ(fetch({.method = HttpMethod::Post, .url = server.url("/report"), .body = std::string("a\0b", 3)}).body,
+              "1");
+
+    const std::vector<WebRequest> seen = server.requests();
+    ASSERT_THAT(seen, SizeIs(2));
+    EXPECT_EQ(seen[0].method, "GET");
+    EXPECT_THAT(seen[0].query, ElementsAre(Pair("name", awkward)));
+    EXPECT_THAT(seen[0].headers, Contains(Pair("User-Agent", "tester")));
+    EXPECT_EQ(seen[1].method, "POST");
+    EXPECT_EQ(seen[1].body, std::string("a\0b", 3));
+}
+
+TEST_F(HttpClientTest, WhateverGoesWrongIsAnsweredAsAFailure) {
+    const std::string privateFile = "file://" + data.write("private", "secret");
+    const auto redirect = [&](const std::string& path, const std::string& to) {
+        server.handle(path, [to](const WebRequest&) { return WebReply{.status = 302, .headers = {{"Location", to}}}; });
+    };
+    server.reply("/broken", "1", 500);
+    server.reply("/huge", std::string(17'000'000, 'x'));
+    server.reply("/fine", "fine");
+    redirect("/moved", "/fine");
+    redirect("/circle", "/circle");
+    redirect("/trap", privateFile);
+
+    const std::pair<std::string, int> failures[] = {
+        {server.url("/unknown"), 404}, {server.url("/broken"), 500}, {server.url("/huge"), 200},
+        {server.url("/circle"), 302},  {server.url("/trap"), 302},   {privateFile, 0},
+        {"http://127.0.0.1:1/", 0},    {"http://bad host/", 0},      {"", 0},
+    };
+    for (const auto& [url, status] : failures) {
+        SCOPED_TRACE(url);
+        const HttpResponse response = fetch({.url = url});
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_EQ(response.status, status);
+        EXPECT_THAT(response.error, Not(IsEmpty()));
+        EXPECT_FALSE(response.body == "secret");
+    }
+    EXPECT_EQ(fetch({.url = server.url("/moved")}).body, "fine");
+}
+
+TEST_F(HttpClientTest, ASlowRequestHoldsUpNoOtherAndKeepsItsTargetAlive) {
+    server.reply("/slow", "at last");
+    server.reply("/quick", "at once");
+    server.hold("/slow");
+    Object target;
+    std::string slowAnswer;
+    client.send({.url = server.url("/slow")},
+                [&, kept = engine::Ref<Object>(&target)](const HttpResponse& response) { slowAnswer = response.body; });
+    client.send({.url = server.url("/quick")});
+
+    EXPECT_EQ(fetch({.url = server.url("/quick")}).body, "at once");
+    EXPECT_EQ(slowAnswer, "");
+    EXPECT_EQ(target.referenceCount(), 2);
+
+    server.release("/slow");
+    runUntil([&] { return !client.hasPendingRequests(); });
+    EXPECT_EQ(slowAnswer, "at last");
+    EXPECT_EQ(target.referenceCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "Platform/Engine/Services/Settings.h"
+#include "Tests/Platform/Engine/Services/ServicesTest.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class SettingsTest : public ServicesTest {
+protected:
+    Settings& settings = Settings::shared();
+};
+
+TEST_F(SettingsTest, EveryValueSurvivesARestartExactly) {
+    const double doubles[] = {0.1, 3, -1e-300, 9007199254740991.0, 1.8446744073709552e19, INFINITY};
+    const std::string texts[] = {"", "\"quoted\"\n\\", "敏感", "cut \xE6\x95", std::string("a\0b", 3)};
+    settings.setBool("bool", false);
+    settings.setInt("int", INT32_MIN);
+    for (const double value : doubles) settings.setDouble(fmt::format("double {}", value), value);
+    for (const std::string& text : texts) settings.setString("text " + text, text);
+
+    settings.reload();
+
+    EXPECT_FALSE(settings.getBool("bool", true));
+    EXPECT_EQ(settings.getInt("int"), INT32_MIN);
+    for (const double value : doubles) EXPECT_EQ(settings.getDouble(fmt::format("double {}", value)), value);
+    for (const std::string& text : texts) EXPECT_EQ(settings.getString("text " + text, "absent"), text);
+    EXPECT_EQ(settings.getString("int", "another type"), "another type");
+    EXPECT_EQ(settings.getInt("absent", 7), 7);
+    EXPECT_THAT(logged, IsEmpty());
+}
+
+TEST_F(SettingsTest, ADamagedFileGivesDefaultsAndALogLineAndIsReplacedByTheNextSave) {
+    const std::string damages[] = {"", R"({"level": 5, "na)", R"({"level": 5} junk)", "[5]", std::string(5000, '[')};
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage.substr(0, 20));
+        logged.clear();
+        data.write(Settings::kFileName, damage);
+        settings.reload();
+        EXPECT_EQ(settings.getInt("level", 1), 1);
+
+        settings.setInt("level", 2);
+        settings.reload();
+        EXPECT_EQ(settings.getInt("level", 1), 2);
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("damaged")));
+    }
+}
+
+TEST_F(SettingsTest, AKillDuringASaveLosesNoEarlierValue) {
+    settings.setString("account", "asha");
+    settings.setString("story", "short");
+
+    // The system kills a process that writes past its file size limit, which here falls in the middle of the save.
+    const auto dieWhileSaving = [&] {
+        const rlimit nothing{0, 0};
+        const rlimit half{5000, 5000};
+        setrlimit(RLIMIT_CORE, &nothing);
+        setrlimit(RLIMIT_FSIZE, &half);
+        std::signal(SIGXFSZ, SIG_DFL);
+        settings.setString("story", std::string(10'000, 'x'));
+    };
+    EXPECT_EXIT(dieWhileSaving(), KilledBySignal(SIGXFSZ), "");
+
+    settings.reload();
+    EXPECT_EQ(settings.getString("account"), "asha");
+    EXPECT_EQ(settings.getString("story"), "short");
+}
+
+TEST_F(SettingsTest, AFailedSaveIsReportedAndMadeUpForByAFlush) {
+    std::filesystem::remove_all(data.path());
+    settings.setInt("level", 2);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_EQ(settings.getInt("level"), 2);
+
+    std::filesystem::create_directory(data.path());
+    EXPECT_TRUE(settings.flush());
+    settings.reload();
+    EXPECT_EQ(settings.getInt("level"), 2);
+}
+
+} // namespace
