@@ -25,6 +25,12 @@ std::string asFolder(std::string_view path) {
     return path.empty() || path.ends_with('/') ? std::string(path) : std::string(path) + '/';
 }
 
+// A path built on a relative folder would be taken for the name of an asset when it is read.
+std::string asAbsoluteFolder(std::string_view path) {
+    std::error_code error;
+    return asFolder(std::filesystem::absolute(path, error).string());
+}
+
 bool isFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
@@ -52,7 +58,7 @@ Files& Files::shared() {
 }
 
 void Files::setAssetRoot(std::string_view folder) {
-    m_assetRoot = asFolder(folder);
+    m_assetRoot = asAbsoluteFolder(folder);
 }
 
 void Files::setResourceDirectory(std::string_view folder) {
@@ -60,7 +66,7 @@ void Files::setResourceDirectory(std::string_view folder) {
 }
 
 void Files::setWritablePath(std::string_view folder) {
-    m_writablePath = asFolder(folder);
+    m_writablePath = asAbsoluteFolder(folder);
 }
 
 std::string Files::resolve(std::string_view name) const {

@@ -25,6 +25,16 @@ TEST_F(FilesTest, NamesAreLookedForInTheResourceDirectoryAndThenAtTheRoot) {
     EXPECT_THAT(files.takeMissing(), IsEmpty());
 }
 
+TEST_F(FilesTest, ARelativeWritableFolderIsNotMistakenForAnAssetName) {
+    data.write("player/file", "mine");
+    std::filesystem::current_path(data.path());
+    files.setWritablePath("player");
+    EXPECT_EQ(files.read(files.writablePath() + "file"), "mine");
+
+    files.setWritablePath("");
+    EXPECT_EQ(files.writablePath(), "");
+}
+
 TEST_F(FilesTest, AMissingAssetIsLoggedAndRecordedOnce) {
     assets.write("here.png", "");
     for (const char* name : {"gone.png", "here.png", "gone.png"}) files.require(name);

@@ -1,0 +1,138 @@
+#include "Platform/Engine/Widgets/EditBox.h"
+#include "Tests/Platform/Engine/Widgets/WidgetTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Point kBox{150, 100};
+constexpr Size kBoxSize{100, 26};
+constexpr Point kElsewhere{400, 200};
+
+class EditBoxTest : public WidgetTest, public EditBoxDelegate {
+protected:
+    EditBoxTest() {
+        box->setPosition(kBox);
+        box->setDelegate(this);
+        box->setPlaceholder("Type here");
+        scene->addChild(box);
+    }
+
+    void editBoxEditingDidBegin(EditBox*) override { events.emplace_back("began"); }
+    void editBoxTextChanged(EditBox*, const std::string& text) override { events.push_back(text); }
+    void editBoxEditingDidEnd(EditBox*) override { events.emplace_back("ended"); }
+    void editBoxReturn(EditBox*) override { events.emplace_back("return"); }
+
+    Keyboard& keyboard = Keyboard::shared();
+    Ref<EditBox> box = EditBox::create(kBoxSize, ColorLayer::create(kBlue, 255));
+};
+
+TEST_F(EditBoxTest, TypingCountsCharactersAndReplacesThePlaceholder) {
+    box->setMaxLength(4);
+    keyboard.type("too early");
+    EXPECT_THAT(shownTexts(), ElementsAre("Type here"));
+
+    tap(kBox);
+    keyboard.backspace();
+    keyboard.type("a\t敏");
+    keyboard.type("感词汇");
+    keyboard.type("!");
+    tap(kBox);
+    keyboard.backspace();
+    keyboard.type("b\nc");
+
+    EXPECT_THAT(events, ElementsAre("began", "a敏", "a敏感词", "a敏感", "a敏感b", "ended", "return"));
+    EXPECT_THAT(shownTexts(), ElementsAre("a敏感b"));
+    EXPECT_FALSE(keyboard.isOpen());
+
+    box->setText("");
+    EXPECT_THAT(shownTexts(), ElementsAre("Type here"));
+    box->setInputMode(EditBox::InputMode::Numeric);
+    tap(kBox);
+    keyboard.type("-1a 2.³4");
+    EXPECT_EQ(box->text(), "124");
+}
+
+TEST_F(EditBoxTest, EveryLossOfFocusEndsTheEditingOnce) {
+    const Ref<TextField> other = TextField::create("Arial", 12);
+    const std::function<void()> losses[] = {
+        [&] { tap(kElsewhere); },        [&] { keyboard.dismiss(); },     [&] { other->takeFocus(); },
+        [&] { box->setEnabled(false); }, [&] { box->setVisible(false); },
+    };
+    for (const auto& loseFocus : losses) {
+        tap(kBox);
+        loseFocus();
+        EXPECT_THAT(takeEvents(), ElementsAre("began", "ended"));
+
+        keyboard.type("x\n");
+        tap(kElsewhere);
+        EXPECT_THAT(takeEvents(), IsEmpty());
+        box->setEnabled(true);
+        box->setVisible(true);
+    }
+}
+
+TEST_F(EditBoxTest, AButtonIsPressedAfterTheEditingHasEndedAndTeardownReportsNothing) {
+    addMenu(*scene, {item("send", kElsewhere)});
+    tap(kBox);
+    tap(kElsewhere);
+    EXPECT_THAT(takeEvents(), ElementsAre("began", "ended", "send"));
+
+    tap(kBox);
+    box->removeFromParent();
+    EXPECT_FALSE(keyboard.isOpen());
+    tap({0, 0});
+    EXPECT_THAT(events, ElementsAre("began"));
+}
+
+TEST_F(EditBoxTest, ALongTextStaysInsideAndKeepsItsBlinkingCaretInView) {
+    constexpr Point kCaret{195.5, 100};
+    tap(kBox);
+    keyboard.type(std::string(30, 'W') + "   ");
+    EXPECT_EQ(pixel(kCaret), kWhite);
+    const Image image = screen();
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(image.at(x, 440)[0], 0) << "text spills out at " << x;
+
+    wait(0.6);
+    EXPECT_EQ(pixel(kCaret), kBlue);
+}
+
+class TextFieldTest : public WidgetTest, public TextFieldDelegate, public KeyboardListener {
+protected:
+    bool onTextFieldInsertText(TextField*, std::string_view text) override { return hear("+", text); }
+    bool onTextFieldDeleteBackward(TextField*, std::string_view character) override { return hear("-", character); }
+    void keyboardWillShow() override { events.emplace_back("show"); }
+    void keyboardWillHide() override { events.emplace_back("hide"); }
+
+    bool hear(const std::string& sign, std::string_view text) {
+        events.push_back(sign + std::string(text));
+        return vetoes;
+    }
+
+    bool vetoes = false;
+};
+
+TEST_F(TextFieldTest, TheHooksHearEveryKeyAndCanVetoIt) {
+    Keyboard& keyboard = Keyboard::shared();
+    TextField* field = TextField::create("Arial", 12, {256, 60});
+    field->setDelegate(this);
+    scene->addChild(field);
+    field->takeFocus();
+    keyboard.type("a敏");
+
+    vetoes = true;
+    keyboard.type("b\n");
+    keyboard.backspace();
+    EXPECT_EQ(field->text(), "a敏");
+    EXPECT_TRUE(field->hasFocus());
+
+    vetoes = false;
+    keyboard.backspace();
+    keyboard.type("\n");
+    EXPECT_EQ(field->text(), "a");
+    EXPECT_THAT(events, ElementsAre("show", "+a敏", "+b", "+\n", "-敏", "-敏", "+\n", "hide"));
+}
+
+} // namespace
