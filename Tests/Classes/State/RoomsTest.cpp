@@ -1,0 +1,121 @@
+// Room levels, the resumed tournament, the sign-in cache and the small lookups.
+#include "ClientGameServer/SignIn.pb.h"
+#include "Tests/Support/ScreenlessClientTest.h"
+
+using namespace GameServer;
+
+namespace {
+
+class RoomsTest : public ScreenlessClientTest {
+protected:
+    void enterGame(int gameType, std::initializer_list<int64_t> baseScores) {
+        Tarrow::TarrowEnterGameResponse rooms;
+        for (const int64_t baseScore : baseScores) rooms.add_supportedbasescores()->set_basescore(baseScore);
+        GameServerEnterGameResponse response;
+        response.set_gametype(static_cast<EnumGameType>(gameType));
+        response.set_serialized(rooms.SerializePartialAsString());
+        data.InitGameInfo(response);
+    }
+};
+
+TEST_F(RoomsTest, ALevelIsThePositionAmongTheLatestRoomsOfTheCurrentGame) {
+    EXPECT_EQ(data.getGameLevelWithBaseScore(200), 0) << "before any game";
+
+    enterGame(kGameTypeNormal, {200, 10});
+    enterGame(kGameTypeNormal, {10, 50, 200});
+    EXPECT_EQ(data.getGameLevelWithBaseScore(200), 2);
+    EXPECT_EQ(data.getGameLevelWithBaseScore(201), -1);
+
+    enterGame(kGameTypeSitAndGo, {100, 200});
+    EXPECT_EQ(data.getGameLevelWithBaseScore(200), 1);
+
+    enterGame(kGameTypeTournament, {200});
+    EXPECT_EQ(data.m_iGameType, kGameTypeTournament);
+    EXPECT_EQ(data.m_mapEnterGameResponse.size(), 2U);
+    EXPECT_EQ(data.getGameLevelWithBaseScore(200), -1);
+}
+
+TEST_F(RoomsTest, AResumedTournamentBringsItsOwnRooms) {
+    Tournament::GetTournamentGameRoomListResponse earlier;
+    earlier.set_gametype(kGameTypeTournament);
+    earlier.add_tournamentroomids(1);
+    data.SetSupportTournamentGameRoomList(earlier);
+
+    Tournament::TournamentOffline2OnlineGameScene scene;
+    scene.set_tournamentroomid(8);
+    scene.add_placings(5);
+    scene.add_placings(kMe);
+    for (const int roomID : {7, 8}) {
+        Tournament::TournamentGameConfig& config = *scene.add_tournamentroomconfigs();
+        config.set_gametype(kGameTypeTournament);
+        config.set_tournamentgametype(2);
+        config.set_tournamentroomid(roomID);
+        config.set_applyfee(roomID * 100);
+    }
+    ClientGameServerOffline2OnlineResponse response;
+    response.set_gametype(kGameTypeTournament);
+    response.set_tournamentgametype(2);
+    response.set_tournamentoffline2onlinegamescene(scene.SerializePartialAsString());
+    data.InitTournamentGameInfo(&response);
+
+    EXPECT_EQ(data.m_vcTournamentRoom.size(), 2U);
+    EXPECT_EQ(data.GetMyPlacing(), 2);
+    const TournamentRoomPtr room = data.GetTournamentCurrentRoomInfo();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->m_iConfigResult, 0);
+    EXPECT_EQ(room->m_config.applyfee(), 800);
+
+    response.clear_tournamentoffline2onlinegamescene();
+    data.InitTournamentGameInfo(&response);
+    EXPECT_FALSE(data.GetTournamentCurrentRoomInfo());
+    EXPECT_EQ(data.GetMyPlacing(), 0);
+}
+
+TEST_F(RoomsTest, TheSignInMapIsAskedForOnlyWhenTheCacheIsStale) {
+    const auto requestsSent = [&] {
+        data.CheckSignInMapAndRequest();
+        return hall.all<SignIn::GetUserCurrentSignInMapRequest>().size();
+    };
+    EXPECT_EQ(requestsSent(), 1U) << "never filled";
+
+    // Each time is given in seconds from now.
+    const struct {
+        int stop, chance, nextSignIn;
+        size_t requests;
+    } cases[] = {{0, 0, 0, 0}, {-1, 0, 0, 1}, {0, -1, 0, 1}, {0, 0, -1, 1}};
+    for (const auto& c : cases) {
+        SignIn::GetUserCurrentSignInMapResponse response;
+        response.set_userid(kMe);
+        response.mutable_signinmap()->set_stoptime(kStartTime + c.stop);
+        response.mutable_signinmap()->set_timetogetsigninchance(kStartTime + c.chance);
+        response.mutable_signinmap()->set_usersignininterval(60);
+        response.mutable_usersigninmap()->set_lastsignintime(kStartTime - 60 + c.nextSignIn);
+        data.updateSignInMap(response);
+        EXPECT_EQ(requestsSent(), c.requests) << c.stop << " " << c.chance << " " << c.nextSignIn;
+    }
+}
+
+using LookupsTest = ScreenlessClientTest;
+
+TEST_F(LookupsTest, BannedWordsAreFoundInsideLongerTexts) {
+    EXPECT_FALSE(data.isValidWords("about 尖阁列岛 today"));
+    EXPECT_FALSE(data.isValidWords("钓鱼岛"));
+    EXPECT_TRUE(data.isValidWords("钓鱼"));
+    EXPECT_TRUE(data.isValidWords(""));
+}
+
+TEST_F(LookupsTest, HandCodesOutsideTheirRangeHaveNoName) {
+    const std::pair<int32_t, const char*> cases[] = {{INT32_MIN, ""}, {0, ""},          {1, "High Card"},
+                                                     {6, "Trail"},    {7, "High Card"}, {8, ""}};
+    for (const auto& [code, name] : cases) EXPECT_EQ(data.getCardTypeWithCardCode(code), name) << code;
+}
+
+TEST_F(LookupsTest, TheMallVersionComesFromTheHostOrIsTheFirst) {
+    host.answer("MallVersion", "205");
+    EXPECT_EQ(data.onRequestMallVersion(), "205");
+    host.answer("MallVersion", "");
+    EXPECT_EQ(data.onRequestMallVersion(), "100");
+    EXPECT_EQ(data.m_strMallVersion, "100");
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// The friends model and the message centre.
+#include "Classes/State/CMsgManager.h"
+#include "Classes/State/FriendsManager.h"
+#include "Platform/Engine/Core/Clock.h"
+#include "Tests/Support/ScreenlessClientTest.h"
+
+using namespace GameServer;
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+
+namespace {
+
+class SocialModelsTest : public ScreenlessClientTest {
+protected:
+    void receiveFrom(uint64_t sender, int count = 1) {
+        SingleChatMsg message;
+        message.set_useridfrom(sender);
+        message.set_msg("hello");
+        while (count-- > 0) messages.onReceiveFriendMessage(message);
+    }
+
+    void requestFrom(uint64_t asker, const char* reason = "") {
+        SSystemMessage message{.m_iType = SSystemMessage::kFriendRequest};
+        message.m_addFriendRequest.set_useridadd(asker);
+        message.m_addFriendRequest.set_reason(reason);
+        messages.AddSystemMessage(message);
+    }
+
+    FriendsManager& friends = *FriendsManager::sharedFriendsManager();
+    CMsgManager& messages = *CMsgManager::SharedMsgManager();
+    NotificationLog posts{NOTIFICATION_MY_FRIENDS_UPDATED, NOTIFICATION_UNREAD_MSG_COUNT_CHANGED,
+                          NOTIFICATION_RECV_FRIEND_MSG, NOTIFICATION_RECV_SYSTEM_MSG};
+};
+
+TEST_F(SocialModelsTest, TheFriendListIsAskedForOnceInHalfAnHour) {
+    friends.request_my_friends();
+    EXPECT_EQ(hall.next<GetFriendListRequest>().sessionid(), 1U);
+    friends.add_friend(user(7));
+
+    engine::Clock::advance(1800s);
+    friends.request_my_friends();
+    EXPECT_THAT(hall.requests(), IsEmpty());
+    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_MY_FRIENDS_UPDATED});
+    EXPECT_EQ(friends.get_my_friends_count(), 1);
+
+    engine::Clock::advance(1s);
+    friends.request_my_friends();
+    const auto request = hall.next<GetFriendListRequest>();
+    EXPECT_EQ(request.sessionid(), 2U);
+    EXPECT_EQ(request.userid(), kMe);
+    EXPECT_EQ(friends.get_my_friends_count(), 0);
+}
+
+TEST_F(SocialModelsTest, FriendsAreFoundByTheirPositionAtTheLastSort) {
+    for (const uint64_t id : {30, 7, 12}) friends.add_friend(user(id));
+    friends.add_friend(ScriptedHall::user(7, "renamed"));
+    friends.sort_my_friends();
+    friends.remove_friend(12);
+
+    BasicUserInfo found;
+    EXPECT_TRUE(friends.get_my_friend(found, 2));
+    EXPECT_EQ(found.userid(), 30U);
+    EXPECT_TRUE(friends.get_my_friend(found, 0));
+    for (const int index : {-1, 1, 3}) EXPECT_FALSE(friends.get_my_friend(found, index)) << index;
+    EXPECT_EQ(found.usernick(), "user7");
+}
+
+TEST_F(SocialModelsTest, RequestsGoOutInMyNameAndASearchForgetsTheLastOne) {
+    friends.add_user_search_result(user(5));
+    friends.search_user(6);
+    friends.add_user_as_friend(7);
+    friends.remove_friendship(8);
+
+    EXPECT_EQ(friends.get_user_search_result_count(), 0);
+    EXPECT_EQ(hall.next<GameServerSearchUserRequest>().userid(), 6U);
+    const auto add = hall.next<AddFriendRequest>();
+    EXPECT_EQ((std::array{add.useridadd(), add.useridadded()}), (std::array<uint64_t, 2>{kMe, 7}));
+    const auto remove = hall.next<RemoveFriendRequest>();
+    EXPECT_EQ((std::array{remove.useridremove(), remove.useridremoved()}), (std::array<uint64_t, 2>{kMe, 8}));
+}
+
+TEST_F(SocialModelsTest, OnlyMessagesOutsideTheOpenConversationAreUnread) {
+    messages.setCurrentConversationUId(42);
+    receiveFrom(42);
+    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_RECV_FRIEND_MSG});
+    receiveFrom(43);
+    EXPECT_EQ(posts.take(), (Posts{NOTIFICATION_UNREAD_MSG_COUNT_CHANGED, NOTIFICATION_RECV_FRIEND_MSG}));
+    messages.sendMessage("hi", 44);
+
+    EXPECT_EQ(hall.next<SingleChatMsg>().useridto(), 44U);
+    EXPECT_EQ(messages.getFriendConversations().at(44).m_vcMsg.at(0).useridfrom(), kMe);
+    EXPECT_EQ(messages.GetFriendConversationCount(), 3);
+    EXPECT_EQ(messages.GetOneFriendMessageUnreadCount(43), 1);
+    EXPECT_EQ(messages.getFriendMessageUnreadCount(), 1);
+}
+
+TEST_F(SocialModelsTest, TheUserWithTheSystemEntrysIdIsFiledBesideIt) {
+    uint64_t announced = 0;
+    engine::Object screen;
+    engine::NotificationCenter::shared().observe(screen, NOTIFICATION_RECV_FRIEND_MSG, [&](engine::Object* payload) {
+        announced = dynamic_cast<SFriendMsgNotify&>(*payload).m_uFriendUID;
+    });
+    receiveFrom(10000);
+
+    EXPECT_EQ(announced, 9999U);
+    EXPECT_EQ(messages.GetOneFriendMessageUnreadCount(9999), 1);
+    EXPECT_FALSE(messages.conversationsContainFriend(10000));
+}
+
+TEST_F(SocialModelsTest, TheTotalFollowsEveryChangeOfAConversation) {
+    receiveFrom(42, 3);
+    receiveFrom(43, 4);
+    messages.addEmptyMessageWithFriend(43);
+    messages.updateFriendMessageUnreadCount(1, 42);
+    messages.updateFriendMessageUnreadCount(9, 44);
+    EXPECT_EQ(messages.getFriendMessageUnreadCount(), 5);
+    posts.take();
+
+    messages.removeConversationWithFriend(43);
+    messages.removeConversationWithFriend(43);
+    EXPECT_EQ(messages.getFriendMessageUnreadCount(), 1);
+    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_UNREAD_MSG_COUNT_CHANGED});
+}
+
+TEST_F(SocialModelsTest, AUserHasAtMostOneRequestWaiting) {
+    requestFrom(7);
+    EXPECT_EQ(posts.take(), (Posts{NOTIFICATION_UNREAD_MSG_COUNT_CHANGED, NOTIFICATION_RECV_SYSTEM_MSG}));
+    requestFrom(8);
+    posts.take();
+    requestFrom(7, "again");
+    const SSystemMessage copy = *messages.GetSystemMessage(0);
+    messages.RemoveSystemMessage(&copy);
+
+    EXPECT_THAT(posts.take(), IsEmpty());
+    EXPECT_EQ(copy.m_addFriendRequest.reason(), "again");
+    EXPECT_EQ(messages.GetSystemMessage(2), nullptr);
+
+    messages.RemoveSystemMessage(messages.GetSystemMessage(0));
+    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_UNREAD_MSG_COUNT_CHANGED});
+    EXPECT_EQ(messages.GetSystemMessage(0)->m_addFriendRequest.useridadd(), 8U);
+}
+
+TEST_F(SocialModelsTest, AnotherAccountSeesNothingOfThePreviousPlayer) {
+    friends.request_my_friends();
+    friends.add_friend(user(7));
+    friends.sort_my_friends();
+    friends.add_user_search_result(user(8));
+    receiveFrom(7);
+    requestFrom(9);
+    messages.setLatestConversationUId(7);
+    const auto held = [&] {
+        return std::array{friends.get_my_friends_count(), friends.get_user_search_result_count(),
+                          messages.GetFriendConversationCount(), messages.getFriendMessageUnreadCount(),
+                          messages.GetUnReadSystemMessageCount()};
+    };
+
+    hall.send(Command::LoginResponse, ScriptedHall::acceptedLogin());
+    EXPECT_THAT(held(), testing::Each(1)) << "the same player again";
+
+    hall.send(Command::LoginResponse, ScriptedHall::acceptedLogin(user(2)));
+    EXPECT_THAT(held(), testing::Each(0));
+    EXPECT_EQ(messages.getLatestConversationUid(), 10000U);
+    hall.forgetRequests();
+    friends.request_my_friends();
+    EXPECT_EQ(hall.next<GetFriendListRequest>().userid(), 2U);
+}
+
+} // namespace
