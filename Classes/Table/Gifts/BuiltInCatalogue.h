@@ -1,6 +1,9 @@
 // The gifts and thrown expressions that the client has pictures and names for, with their prices as first shipped.
 #pragma once
 
+#include <fmt/format.h>
+
+#include <string>
 #include <string_view>
 
 struct BuiltInGift {
@@ -113,6 +116,12 @@ constexpr const BuiltInGift* findBuiltInGift(int id) {
     for (const auto& gift : kBuiltInGifts)
         if (gift.id == id) return &gift;
     return nullptr;
+}
+
+// Empty for an id that is not built in.
+inline std::string giftPictureOf(int id) {
+    const BuiltInGift* gift = findBuiltInGift(id);
+    return gift ? fmt::format("gift/gift-{}-{}.png", gift->category, id) : std::string();
 }
 
 constexpr const BuiltInExpression* findBuiltInExpression(int id) {
