@@ -1,0 +1,26 @@
+// What stands in for a phone's numbers: a random identity that lives as long as the data folder does.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+class DeviceIdentity {
+public:
+    // Creates the identity on first use. Nothing when it cannot be stored.
+    static std::optional<DeviceIdentity> of(const std::string& dataFolder);
+
+    // Fifteen decimal digits, like a phone's serial number.
+    const std::string& serial() const { return m_serial; }
+    std::string macAddress() const;
+    // Derived one way, since the serial opens the guest account.
+    std::string socialUserId() const;
+
+private:
+    explicit DeviceIdentity(std::string serial) : m_serial(std::move(serial)) {}
+
+    std::string m_serial;
+};
+
+} // namespace desktop

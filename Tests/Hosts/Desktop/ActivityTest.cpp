@@ -1,0 +1,157 @@
+#include "Classes/AppFrame/Text/JsonValue.h"
+#include "Hosts/Desktop/Activity/Browser.h"
+#include "Hosts/Desktop/Activity/DesktopActivity.h"
+#include "Hosts/Desktop/KeyringKeySource.h"
+#include "Hosts/Desktop/Window.h"
+#include "Platform/Engine/Graphics/Image.h"
+#include "Platform/Engine/Services/Files.h"
+#include "Tests/Support/Basic/TemporaryFolder.h"
+#include "Tests/Support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+
+using namespace desktop;
+
+namespace {
+
+class Results final : public engine::HostListener {
+public:
+    Results() { engine::setHostListener(this); }
+    ~Results() override { engine::setHostListener(nullptr); }
+
+    HostCall next() {
+        std::unique_lock lock(m_mutex);
+        if (!m_arrived.wait_for(lock, std::chrono::minutes(1), [this] { return !m_results.empty(); })) return {};
+        HostCall result = m_results.front();
+        m_results.pop_front();
+        return result;
+    }
+
+private:
+    void CreateAvatarRet(const char* path) override { SetStringByKey2("picture", path, ""); }
+    void SetStringByKey2(const char* key, const char* value1, const char* value2) override {
+        EXPECT_NE(std::this_thread::get_id(), m_glThread);
+        const std::lock_guard lock(m_mutex);
+        m_results.push_back({key, value1, value2});
+        m_arrived.notify_one();
+    }
+
+    const std::thread::id m_glThread = std::this_thread::get_id();
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::deque<HostCall> m_results;
+};
+
+class ActivityTest : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    LogCapture log;
+    Results results;
+    Window window{true};
+    DesktopActivity activity{window, DeviceIdentity::of(folder.path()).value(), folder.path()};
+};
+
+TEST(DeviceIdentityTest, StaysWithItsDataFolder) {
+    const TemporaryFolder first;
+    const TemporaryFolder second;
+    const std::string serial = DeviceIdentity::of(first.path())->serial();
+    EXPECT_EQ(DeviceIdentity::of(first.path())->serial(), serial);
+    EXPECT_NE(DeviceIdentity::of(second.path())->serial(), serial);
+
+    first.write("device-id", "");
+    EXPECT_THAT(DeviceIdentity::of(first.path())->serial(), testing::MatchesRegex("[0-9]{15}"));
+}
+
+TEST_F(ActivityTest, TheSocialLoginNamesAUserAndALocalPicture) {
+    activity.getStringByKey2("loginasfacebook", "");
+    const HostCall result = results.next();
+    EXPECT_EQ(result.key, "LoginFacebookSuccess");
+    const JsonValue user = JsonValue::parse(result.value1);
+    EXPECT_THAT(user["userId"].asString(), testing::MatchesRegex("[0-9]+"));
+    EXPECT_NE(user["userName"].asString(), "");
+    EXPECT_TRUE(engine::Image::load(result.value2));
+
+    activity.getStringByKey2("loginasfacebook", "");
+    EXPECT_EQ(results.next().value1, result.value1);
+}
+
+TEST_F(ActivityTest, EachChannelReportsItsPurchase) {
+    const char* const purchase = R"("userid":"7","gamecode":"003","gameid":"031","channel":"37","fee":"42")";
+    const char* const order = R"({"userId":"7","orderId":"A1","price":"42","productName":"chips"})";
+    const struct {
+        HostCall call;
+        std::string key, member, value;
+    } cases[] = {
+        {{"GOOGLEOnBuyCommodityChips", "chips1", purchase}, "GOOGLEOnPurchaseSucceeded", "userid", "7"},
+        {{"GOOGLEOnBuyCommodityChips", "chips1", purchase}, "GOOGLEOnPurchaseSucceeded", "fee", "42"},
+        {{"fortumoBuyChips", "chips1", purchase}, "wpayresult", "price", "42"},
+        {{"mobogeniepay", order, ""}, "wpayresult", "bookNo", "A1"},
+        {{"ucpay", "7", order}, "wpayresult", "price", "42"},
+        {{"infobipBuyChips", "A1", "chips1"}, "wpayresult", "bookNo", "A1"},
+    };
+    for (const auto& [call, key, member, value] : cases) {
+        activity.getStringByKey3(call.key.c_str(), call.value1.c_str(), call.value2.c_str());
+        const HostCall result = results.next();
+        EXPECT_EQ(result.key, key) << call.key;
+        EXPECT_EQ(JsonValue::parse(result.value2)[member].asString(), value) << call.key;
+    }
+
+    activity.getStringByKey3("shenzhoufu", "50@card-number@card-password", "card-key");
+    EXPECT_FALSE(log.contains("card-"));
+}
+
+TEST_F(ActivityTest, ARequestForAPictureWaitsForOneAndGetsItsMiddleSquare) {
+    constexpr engine::Image::Pixel kGreen{0, 200, 0, 255};
+    engine::Image wide{.width = 30, .height = 10, .pixels = std::vector<engine::Image::Pixel>(300, {200, 0, 0, 255})};
+    for (int y = 0; y < wide.height; ++y) std::fill_n(wide.pixels.begin() + y * wide.width + 10, 10, kGreen);
+    ASSERT_TRUE(wide.savePng(folder.pathOf("wide.png")));
+
+    activity.myExtraAction(1, 0);
+    EXPECT_FALSE(activity.offerPhoto(folder.write("notes.txt", "no picture")));
+    EXPECT_TRUE(activity.offerPhoto(folder.pathOf("wide.png")));
+    const std::string path = results.next().value1;
+    const std::optional<engine::Image> portrait = engine::Image::load(path);
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->width, portrait->height);
+    EXPECT_THAT(portrait->pixels, testing::Each(kGreen));
+
+    activity.myExtraAction(1, 0);
+    EXPECT_EQ(results.next().value1, path);
+}
+
+TEST_F(ActivityTest, OnlyWebAddressesReachTheBrowserAndOnlyWithADisplay) {
+    const std::string opened = folder.pathOf("opened");
+    ASSERT_EQ(mkfifo(opened.c_str(), S_IRWXU), 0);
+    chmod(folder.write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + opened + "\n").c_str(), S_IRWXU);
+    setenv("PATH", folder.path().c_str(), 1);
+
+    activity.getStringByKey2("openurlbybrowserview", "http://127.0.0.1/headless");
+    for (const char* address : {"", "file:///etc/passwd", "--help", "http:///etc", "http://a b", "https://a\n"}) {
+        EXPECT_FALSE(isWebAddress(address)) << address;
+        openInBrowser(address);
+    }
+    const std::string page = "https://127.0.0.1/page?a=$(id)&b=';'";
+    openInBrowser(page);
+
+    std::ifstream pipe(opened);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(pipe), {}), page + "\n");
+}
+
+TEST(KeyringTest, WithoutAKeyringTheKeyGoesIntoTheFile) {
+    const TemporaryFolder folder;
+    engine::Files::shared().setWritablePath(folder.path());
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.pathOf("no-bus")).c_str(), 1);
+
+    EXPECT_EQ(KeyringKeySource("one").load(), std::nullopt);
+    EXPECT_TRUE(KeyringKeySource("one").save("0123"));
+    EXPECT_TRUE(folder.has(engine::FileKeySource::kFileName));
+    EXPECT_EQ(KeyringKeySource("one").load(), "0123");
+}
+
+} // namespace
