@@ -43,7 +43,6 @@ CHttpAvatar* CHttpAvatar::ShareHttpAvatar() {
 
 CHttpAvatar::CHttpAvatar()
     : m_strAvatarSavePath(DeviceBridge::sharedDevice()->myGetAvatarSavePath()),
-      m_strDownloadingMarker(m_strAvatarSavePath + kDownloadingMarkerName),
       m_strUploadingMarker(m_strAvatarSavePath + kUploadingMarkerName) {}
 
 std::string CHttpAvatar::GetAvatarSavePath() {
@@ -88,11 +87,11 @@ bool CHttpAvatar::CheckUrlIsInDownLoading(const std::string& fileName) const {
 
 void CHttpAvatar::DeleteAllDownLoadingFile() {
     std::vector<std::string> fileNames;
-    StrUtils::SplitStringA(myReadFile(m_strDownloadingMarker), kMarkerSeparator, fileNames);
+    StrUtils::SplitStringA(myReadFile(downloadingMarker()), kMarkerSeparator, fileNames);
     for (const std::string& fileName : fileNames) {
         if (fileName.size() >= kShortestFileName) std::remove((GetAvatarSavePath() + fileName).c_str());
     }
-    std::remove(m_strDownloadingMarker.c_str());
+    std::remove(downloadingMarker().c_str());
 }
 
 bool CHttpAvatar::FindAvatarFileAtDisk(const std::string& path) const {
@@ -134,7 +133,11 @@ void CHttpAvatar::PopAUrl(const std::string& fileName) {
 void CHttpAvatar::WriteDownLoadingFile() const {
     std::string marker;
     for (const std::string& fileName : m_vcDownloading) marker += fileName + kMarkerSeparator;
-    myWriteFile(m_strDownloadingMarker, marker);
+    myWriteFile(downloadingMarker(), marker);
+}
+
+std::string CHttpAvatar::downloadingMarker() const {
+    return m_strAvatarSavePath + kDownloadingMarkerName;
 }
 
 std::string CHttpAvatar::myReadFile(const std::string& path) {

@@ -53,6 +53,7 @@ private:
     void PushAUrl(const std::string& fileName);
     void PopAUrl(const std::string& fileName);
     void WriteDownLoadingFile() const;
+    std::string downloadingMarker() const;
 
     // Uploads; all but the first run on a worker.
     void onLoginAnswered(const GameServer::LoginResponse& response);
@@ -65,7 +66,6 @@ private:
     static void myWriteFile(const std::string& path, const std::string& text);
 
     std::string m_strAvatarSavePath;
-    const std::string m_strDownloadingMarker;
     const std::string m_strUploadingMarker;
     std::vector<std::string> m_vcDownloading; // file names, oldest first
     std::vector<std::future<void>> m_vcUploads;

@@ -95,11 +95,6 @@ private:
     std::array<char, CURL_ERROR_SIZE> m_errorText{};
 };
 
-bool isUnreserved(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("-._~").find(c) != std::string_view::npos;
-}
-
 } // namespace
 
 // Runs all transfers at once on one thread. It knows requests by number and never sees a callback.
@@ -199,14 +194,6 @@ void HttpClient::send(HttpRequest request, Callback callback) {
 void HttpClient::deliver(std::uint64_t id, const HttpResponse& response) {
     const auto entry = m_pending.extract(id);
     if (entry && entry.mapped()) entry.mapped()(response);
-}
-
-std::string HttpClient::escape(std::string_view value) {
-    std::string escaped;
-    for (const char c : value) {
-        escaped += isUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    }
-    return escaped;
 }
 
 } // namespace engine

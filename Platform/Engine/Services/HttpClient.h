@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -45,9 +44,6 @@ public:
     void send(HttpRequest request, Callback callback = {});
     // Whether any request has not been answered through its callback yet.
     bool hasPendingRequests() const { return !m_pending.empty(); }
-
-    // Percent-encodes a value for a query or a form: everything but letters, digits and "-._~".
-    static std::string escape(std::string_view value);
 
 private:
     class Worker;

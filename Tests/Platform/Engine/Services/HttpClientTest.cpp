@@ -40,7 +40,7 @@ TEST_F(HttpClientTest, RequestsAndRepliesTravelUnchanged) {
     server.reply("/head", picture);
     server.reply("/report", "1");
 
-    const HttpResponse got = fetch({.url = server.url("/head?name=" + HttpClient::escape(awkward)),
+    const HttpResponse got = fetch({.url = server.url("/head?name=a%20b%26c%3Dd%2F%E6%95%8F%2B%25"),
                                     .headers = {"User-Agent: tester"},
                                     .tag = "picture"});
     EXPECT_TRUE(got.succeeded);

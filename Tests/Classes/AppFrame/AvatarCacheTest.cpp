@@ -1,0 +1,203 @@
+#include "BuildSettings.h"
+#include "Classes/AppFrame/Avatar/CHttpAvatar.h"
+#include "Classes/AppFrame/Avatar/FileUtils.h"
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/State/CDataManager.h"
+#include "Platform/Engine/Services/Files.h"
+#include "Platform/Engine/Services/Md5.h"
+#include "Tests/Support/ClientTest.h"
+#include "Tests/Support/NotificationLog.h"
+
+using namespace engine;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr char kDownloading[] = "Downloadingfile.Velmora";
+constexpr char kUploading[] = "Uploadingfile.Velmora";
+constexpr char kSeparator[] = "^&$&!";
+constexpr char kUploadPath[] = "/ports/facenew/upload";
+
+class AvatarCacheTest : public ClientTest {
+protected:
+    static CHttpAvatar& cache() { return *CHttpAvatar::ShareHttpAvatar(); }
+
+    std::string fileNameOf(const std::string& url) const { return md5Hex(web.url("/" + url)) + ".png"; }
+    std::optional<std::string> saved(const std::string& name) const {
+        return Files::shared().read(avatarFolder() + name);
+    }
+    void save(const std::string& name, const std::string& content) const {
+        ASSERT_TRUE(Files::write(avatarFolder() + name, content));
+    }
+
+    // Asks, and lets any download end.
+    std::optional<std::string> ask(const std::string& url) {
+        const std::optional<std::string> path = cache().pictureOf(url);
+        player.waitFrames(3);
+        return path;
+    }
+
+    void awaitUploads(std::size_t count) {
+        player.waitUntil([&] { return web.requestsFor(kUploadPath).size() == count && !saved(kUploading); });
+        player.waitFrames(3);
+    }
+
+    std::size_t reportedUploads() { return hall.all<GameServer::GameServerModifyUserInfoRequest>().size(); }
+
+    const std::string picture = pngOf({200, 0, 0});
+    NotificationLog arrivals{NOTIFICATION_AVATAR_DOWNLOAD_SUCESS};
+};
+
+TEST_F(AvatarCacheTest, APictureIsCompleteWhenItsEndingLiesInItsSecondHalf) {
+    const std::pair<std::string, bool> cases[] = {
+        {picture, true},
+        {picture + std::string(picture.size() - 1, 'x'), true},
+        {picture + std::string(picture.size(), 'x'), false},
+        {picture.substr(0, picture.size() - 1), false},
+        {picture.substr(1), false},
+        {"", false},
+    };
+    for (const auto& [content, complete] : cases) {
+        EXPECT_EQ(FileUtils::IsCompletedImage(scratch.write("a.png", content)), complete) << content.size();
+    }
+    EXPECT_FALSE(FileUtils::IsCompletedImage(scratch.pathOf("absent.png")));
+}
+
+TEST_F(AvatarCacheTest, APictureIsFetchedOnceWhileTheMarkerListsIt) {
+    const std::string longUrl = "b.png?" + std::string(3000, 'x');
+    web.reply("/a.png", picture);
+    web.reply("/b.png", picture);
+    web.hold("/b.png");
+    launch();
+
+    cache().pictureOf("a.png");
+    cache().pictureOf(longUrl);
+    cache().pictureOf("a.png");
+    EXPECT_EQ(saved(kDownloading), fileNameOf("a.png") + kSeparator + fileNameOf(longUrl) + kSeparator);
+    player.waitUntil([&] { return saved(kDownloading) == fileNameOf(longUrl) + kSeparator; });
+    web.release("/b.png");
+    player.waitUntil([&] { return saved(kDownloading) == ""; });
+
+    EXPECT_THAT(arrivals.take(), SizeIs(2));
+    EXPECT_EQ(ask(longUrl), avatarFolder() + fileNameOf(longUrl));
+    EXPECT_EQ(saved(fileNameOf("a.png")), picture);
+
+    bool ready = false;
+    EXPECT_EQ(cache().GetAvatarByUrl(web.url("/a.png"), ready, true, false), avatarFolder() + fileNameOf("a.png"));
+    EXPECT_TRUE(ready);
+    EXPECT_THAT(web.requestsFor("/a.png"), SizeIs(1));
+}
+
+TEST_F(AvatarCacheTest, APictureCutShortIsDeletedOnTheNextAskAndFetchedOnTheOneAfter) {
+    web.reply("/a.png", picture.substr(0, picture.size() - 8));
+    launch();
+    ask("a.png");
+    EXPECT_TRUE(saved(fileNameOf("a.png")));
+
+    web.reply("/a.png", picture);
+    EXPECT_FALSE(ask("a.png"));
+    EXPECT_FALSE(saved(fileNameOf("a.png")));
+    EXPECT_THAT(arrivals.take(), IsEmpty());
+
+    EXPECT_FALSE(ask("a.png"));
+    EXPECT_TRUE(ask("a.png"));
+    EXPECT_THAT(web.requestsFor("/a.png"), SizeIs(2));
+}
+
+TEST_F(AvatarCacheTest, AFailedDownloadIsNotAskedForAgain) {
+    launch();
+    ask("gone.png");
+    EXPECT_FALSE(ask("gone.png"));
+    EXPECT_THAT(web.requestsFor("/gone.png"), SizeIs(1));
+    EXPECT_TRUE(log.contains("request avatar failed, code=404"));
+    EXPECT_THAT(arrivals.take(), IsEmpty());
+}
+
+TEST_F(AvatarCacheTest, NothingIsFetchedWithoutAFolderAndOnlyMineWithTheSwitchOff) {
+    host.answer("AvatarPath", "");
+    launch();
+    CDataManager& state = *CDataManager::sharedDataManager();
+    state.m_bDownloadAvatar = false;
+    state.m_MyUserInfo.m_strAvatar = "mine.png";
+
+    ask("mine.png");
+    ask("");
+    EXPECT_THAT(web.requestsFor("/mine.png"), IsEmpty());
+
+    host.answer("AvatarPath", avatarFolder());
+    ask("mine.png");
+    ask("theirs.png");
+    EXPECT_THAT(web.requestsFor("/mine.png"), SizeIs(1));
+    EXPECT_THAT(web.requestsFor("/theirs.png"), IsEmpty());
+    EXPECT_TRUE(saved(kDownloading));
+}
+
+TEST_F(AvatarCacheTest, TheLaunchDeletesUnfinishedDownloads) {
+    for (const char* name : {"unfinished.png", "finished.png", "tiny.png"}) save(name, picture);
+    save(kDownloading, std::string("unfinished.png") + kSeparator + "tiny.png" + kSeparator);
+    launch();
+
+    EXPECT_FALSE(saved("unfinished.png") || saved(kDownloading));
+    EXPECT_TRUE(saved("finished.png") && saved("tiny.png"));
+}
+
+TEST_F(AvatarCacheTest, AnUploadIsAFormOfOnePictureAndOnlyResultOneIsReported) {
+    buildSettings().avatarUploadTag = "123";
+    const std::string path = scratch.write("photo.png", picture);
+    logIn();
+
+    const std::pair<std::string, std::size_t> replies[] = {
+        {R"({"msg": ")" + std::string(100'000, 'x') + R"(", "result": 1})", 1},
+        {R"({"result": 0})", 0},
+        {R"({"result": {}})", 0},
+        {"[]", 0},
+    };
+    std::size_t sent = 0;
+    for (const auto& [reply, reports] : replies) {
+        web.reply(kUploadPath, reply);
+        cache().OnCreateAvatarRet(path);
+        awaitUploads(++sent);
+        EXPECT_EQ(reportedUploads(), reports) << reply.substr(0, 20);
+    }
+
+    const WebRequest upload = web.requestsFor(kUploadPath).at(0);
+    EXPECT_EQ(upload.target, "/ports/facenew/upload?a=1001&t=123&f=iphone");
+    EXPECT_EQ(upload.headers.at("User-Agent"), "ZorezAzozu IM Agent v1.x");
+    EXPECT_EQ(upload.form.at("face_file").contentType, "image/png");
+    EXPECT_EQ(upload.form.at("face_file").content, picture);
+}
+
+TEST_F(AvatarCacheTest, AnUploadBrokenOffKeepsItsMarker) {
+    const std::string path = scratch.write("photo.png", picture);
+    web.hold(kUploadPath);
+    logIn();
+
+    cache().OnCreateAvatarRet(path);
+    cache().stopUploads();
+    EXPECT_EQ(saved(kUploading), path);
+    EXPECT_EQ(reportedUploads(), 0u);
+}
+
+TEST_F(AvatarCacheTest, AnUnfinishedUploadWaitsForTheFirstSuccessfulLogin) {
+    const std::string folder = std::string(200, 'x') + "/";
+    const std::string path = scratch.write(folder + folder + folder + folder + folder + folder + "photo.png", picture);
+    save(kUploading, path);
+    web.reply(kUploadPath, R"({"result": 1})");
+    launch();
+
+    GameServer::LoginResponse refusal;
+    refusal.set_result(GameServer::LOGIN_RESULT_WRONG_PASSWORD);
+    hall.connect();
+    hall.send(Command::LoginResponse, refusal);
+    player.waitFrames(3);
+    EXPECT_THAT(web.requestsFor(kUploadPath), IsEmpty());
+    EXPECT_EQ(saved(kUploading), path);
+
+    hall.send(Command::LoginResponse, ScriptedHall::acceptedLogin());
+    awaitUploads(1);
+    EXPECT_EQ(web.requestsFor(kUploadPath).at(0).query.at("a"), "1001");
+    EXPECT_EQ(reportedUploads(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include "BuildSettings.h"
+#include "Classes/AppFrame/App/AdActivation.h"
+#include "Classes/AppFrame/App/AudioManager.h"
+#include "Classes/AppFrame/App/RootScene.h"
+#include "Classes/AppFrame/App/VersionSwitchManager.h"
+#include "Classes/AppFrame/Device/DeviceBridge.h"
+#include "Classes/AppFrame/Device/Statistical.h"
+#include "Classes/AppFrame/Layout/Resolution.h"
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/Network/NetworkMsgReceiver.h"
+#include "Classes/State/CDataManager.h"
+#include "Platform/Engine/Director.h"
+#include "Platform/Engine/Services/Audio.h"
+#include "Platform/Engine/Services/Files.h"
+#include "Platform/Engine/Services/Settings.h"
+#include "Tests/Support/ClientTest.h"
+#include "Tests/Support/NotificationLog.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr char kSwitchPath[] = "/api/check";
+
+class LaunchTest : public ClientTest {
+protected:
+    static std::string switchMarker() { return Settings::shared().getString(UD_KEY_STRING_ADWALL_VERSION_ON); }
+    static bool isSwitchOn() { return VersionSwitchManager::sharedVersionSwitchManager()->isAdWallEnabled(); }
+};
+
+TEST_F(LaunchTest, SetsTheResolutionAndFillsTheStateInOrder) {
+    Settings::shared().setBool(UD_KEY_DOWNLOAD_AVATAR, false);
+    Settings::shared().setString(UD_KEY_STR_DEFAULTLANGUAGE, "english");
+    launch();
+
+    EXPECT_EQ(winSize, Size(568, 320));
+    EXPECT_EQ(Director::shared().contentScale(), 2);
+    EXPECT_EQ(Files::shared().resourceDirectory(), "zarazoruduzi/x3/");
+    EXPECT_EQ(Director::shared().runningScene(), RootScene::sharedRootScene());
+    EXPECT_EQ(CLanguageManager::sharedCLanguageManager()->getCurrentLanguage(), "english");
+
+    std::vector<std::string> keys;
+    for (const HostCall& call : host.calls()) keys.push_back(call.key);
+    keys.resize(7);
+    EXPECT_THAT(keys, ElementsAre("PNP", "deviceversion", "osversion", "districhannelid", "districhannelidnew",
+                                  "AvatarPath", "MallVersion"));
+
+    const CDataManager& state = *CDataManager::sharedDataManager();
+    EXPECT_FALSE(state.m_bDownloadAvatar);
+    EXPECT_EQ(state.m_strPhoneNoAndProvider, RecordingHost::kIdentity);
+    EXPECT_EQ(state.m_strDeviceVersion, RecordingHost::kDevice);
+    EXPECT_EQ(state.m_strOSVersion, RecordingHost::kOsVersion);
+    EXPECT_EQ(state.m_strDistriChannelID, RecordingHost::kChannel);
+    EXPECT_EQ(state.m_strDistriChannelIDNew, RecordingHost::kChannelNumber);
+}
+
+TEST_F(LaunchTest, ANewSurfaceDoesNotLaunchAgain) {
+    launch();
+    NotificationLog posts{kContextRestoredNotification};
+    host.forgetCalls();
+
+    Director::shared().surfaceCreated(800, 480, createApplication);
+
+    EXPECT_EQ(posts.take(), Posts{kContextRestoredNotification});
+    EXPECT_THAT(host.calls(), IsEmpty());
+    EXPECT_EQ(CLanguageManager::sharedCLanguageManager()->getCurrentLanguage(), "auto");
+}
+
+TEST_F(LaunchTest, TheBackgroundPausesTheMusicAndHoldsBackWhatArrives) {
+    launch();
+    Audio::shared().playMusic(kClickSound);
+    NotificationLog posts{NOTIFICATION_AVATAR_SELECT_SUCESS};
+
+    player.goToBackground();
+    host.pickPicture("/photo.png");
+    EXPECT_EQ(Audio::shared().musicState(), Audio::MusicState::Paused);
+    EXPECT_THAT(posts.take(), IsEmpty());
+
+    player.returnToForeground();
+    EXPECT_EQ(Audio::shared().musicState(), Audio::MusicState::Playing);
+    EXPECT_EQ(posts.take(), Posts{with(NOTIFICATION_AVATAR_SELECT_SUCESS, "/photo.png")});
+}
+
+TEST_F(LaunchTest, NullTextsFromTheHostCountAsEmptyAndResultsKeepTheirOrder) {
+    launch();
+    NotificationLog posts{NOTIFICATION_AVATAR_SELECT_SUCESS};
+
+    hostListener().SetStringByKey2(nullptr, nullptr, nullptr);
+    hostListener().CreateAvatarRet(nullptr);
+    host.sendResult(kHostResultAvatarCreated, "second");
+
+    EXPECT_EQ(posts.take(),
+              (Posts{with(NOTIFICATION_AVATAR_SELECT_SUCESS, ""), with(NOTIFICATION_AVATAR_SELECT_SUCESS, "second")}));
+}
+
+TEST_F(LaunchTest, TheBridgeTellsAnAbsentValueFromAnEmptyOne) {
+    DeviceBridge& device = *DeviceBridge::sharedDevice();
+    device.getStringByKey3("canceltournamentalarm", "7", std::nullopt);
+    device.getNetworkState();
+    countEvent("onShowMall");
+    EXPECT_THAT(host.calls(), ElementsAre(HostCall{"canceltournamentalarm", "7"}, HostCall{"getnetworkstate", "", ""},
+                                          HostCall{"statistical", "onShowMall", "1"}));
+
+    setHost(nullptr);
+    EXPECT_EQ(device.getIMEI(), "");
+    EXPECT_FALSE(device.myFindFileAtDisk(scratch.path()));
+}
+
+TEST_F(LaunchTest, TheRemoteSwitchIsAskedUntilItHasBeenOnForThisBuild) {
+    Settings::shared().setString(UD_KEY_STRING_ADWALL_VERSION_ON, "17_0_509");
+    launch();
+    const WebRequest query = web.requestsFor(kSwitchPath).at(0);
+    EXPECT_EQ(query.target, "/api/check?appid=17&v1=0&v2=510");
+    EXPECT_EQ(query.headers.at("User-Agent"), "iTunes-iPhone/5.1.1 (6; 16GB; dt:73)");
+
+    const auto startAgainWith = [this](const char* body, int status) {
+        web.reply(kSwitchPath, body, status);
+        VersionSwitchManager::destroy();
+        VersionSwitchManager::sharedVersionSwitchManager();
+        player.waitFrames(3);
+        return isSwitchOn();
+    };
+    EXPECT_FALSE(startAgainWith("1\n", 200));
+    EXPECT_FALSE(startAgainWith("1", 500));
+    EXPECT_EQ(switchMarker(), "17_0_509");
+    EXPECT_TRUE(startAgainWith("1", 200));
+    EXPECT_EQ(switchMarker(), "17_0_510");
+    EXPECT_TRUE(startAgainWith("0", 200));
+    EXPECT_EQ(web.requestsFor(kSwitchPath).size(), 4u);
+}
+
+TEST_F(LaunchTest, TheActivationReportIsAFormPost) {
+    buildSettings().adNetworkAppId = 42;
+    launch();
+    limeiActivate();
+    player.waitFrames(3);
+
+    const WebRequest report = web.requestsFor("/adapi/limei_callback").at(0);
+    EXPECT_EQ(report.method, "POST");
+    EXPECT_EQ(report.body, "appId=42&udid=&returnFormat=1");
+}
+
+TEST_F(LaunchTest, TheSoundSettingSilencesEverythingAndOnlyTheClickHasNoFolder) {
+    AudioManager& audio = *AudioManager::sharedAudioManager();
+    const auto playAll = [&audio] {
+        audio.playClickEffect();
+        audio.playEffect("no-effect.mp3");
+        audio.playBackgroundMusic("no-music.mp3");
+    };
+
+    playAll();
+    EXPECT_THAT(takeSounds(), ElementsAre(kClickSound));
+    EXPECT_THAT(takeMissingAssets(), ElementsAre("zarazoruduzi/no-effect.mp3", "zarazoruduzi/no-music.mp3"));
+
+    Settings::shared().setBool(UD_KEY_BOOL_SOUND, false);
+    playAll();
+    EXPECT_THAT(takeSounds(), IsEmpty());
+}
+
+TEST_F(LaunchTest, OnlyMyReturnToAThreeCardGameReopensTheTable) {
+    logIn();
+    NotificationLog posts{NOTIFICATION_GOTO_GAMEPLAY_VEZ, NOTIFICATION_GAMESERVER_DODADARUR_OFF2ONLINE_GAMESCENE};
+    const auto comeBack = [&posts](std::uint64_t userID, int gameType) {
+        GameServer::ClientGameServerOffline2OnlineResponse response;
+        response.set_userid(userID);
+        response.mutable_tableinfo()->set_gametype(static_cast<GameServer::EnumGameType>(gameType));
+        postMessage(NOTIFICATION_GAMESERVER_OFF2ONLINE_RESPONSE, response);
+        return posts.take();
+    };
+    const Posts reopened{NOTIFICATION_GOTO_GAMEPLAY_VEZ, with(NOTIFICATION_GAMESERVER_DODADARUR_OFF2ONLINE_GAMESCENE,
+                                                              Tarrow::TarrowOffline2OnlineGameScene())};
+    const CDataManager& state = *CDataManager::sharedDataManager();
+
+    EXPECT_THAT(comeBack(ScriptedHall::kMyUserID + 1, kGameTypeNormal), IsEmpty());
+    EXPECT_THAT(comeBack(ScriptedHall::kMyUserID, kGameTypeSlots), IsEmpty());
+    EXPECT_EQ(comeBack(ScriptedHall::kMyUserID, kGameTypeNormal), reopened);
+    EXPECT_FALSE(state.m_pCurrentTournamentGame);
+    EXPECT_EQ(comeBack(ScriptedHall::kMyUserID, kGameTypeTournament), reopened);
+    EXPECT_TRUE(state.m_pCurrentTournamentGame);
+}
+
+TEST_F(LaunchTest, AChangeOfTableKeepsTheQueuedGameMessagesAndANewTableDropsThem) {
+    logIn();
+    const NetworkMsgReceiver& receiver = *NetworkMsgReceiver::sharedNetworkMsgReceiver();
+    hall.send(Command::LogicData);
+    const std::size_t queued = receiver.gameLogicRecordCount();
+    ASSERT_GT(queued, 0u);
+
+    RootScene::sharedRootScene()->ReDrawGamePlayLayer(false);
+    EXPECT_EQ(receiver.gameLogicRecordCount(), queued);
+    postNotification(NOTIFICATION_TOURNAMENT_START);
+    EXPECT_EQ(receiver.gameLogicRecordCount(), 0u);
+}
+
+} // namespace
