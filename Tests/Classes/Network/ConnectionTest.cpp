@@ -1,0 +1,270 @@
+#include "Tests/Classes/Network/NetworkTest.h"
+
+#include "BuildSettings.h"
+#include "Classes/AppFrame/Device/DeviceBridge.h"
+#include "Classes/Network/Packet.h"
+#include "Classes/Network/Transport/NetworkClient.h"
+
+#include <csignal>
+#include <future>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* kStateChange = NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE;
+constexpr const char* kPing = NOTIFICATION_PRODUCT_PURCHASEINFOCHANGE;
+
+// Keeps the network thread busy, so that posts pile up behind it.
+class Roadblock : public threading::MessageHandler {
+public:
+    explicit Roadblock(NetworkClient& client) : m_client(client) { client.thread().post(this, 0); }
+
+    void lift() {
+        m_lifted.set_value();
+        m_client.status();
+    }
+
+private:
+    void OnMessage(threading::Message&) override { m_wait.wait(); }
+
+    NetworkClient& m_client;
+    std::promise<void> m_lifted;
+    std::future<void> m_wait = m_lifted.get_future();
+};
+
+class ConnectionTest : public NetworkTest {
+protected:
+    void post(uint32_t command) {
+        const PB::Packet packet = makePacket(static_cast<Command>(command));
+        sender.SendMsgToNetwork(&packet);
+    }
+
+    NetworkClient& client = *sender.getNetworkClient();
+    // A frame whose only effect is the notification kPing.
+    const std::string ping = ScriptedHall::frame(Command::PurchaseInfoChanged);
+    NotificationLog posts{kStateChange, kPing, NOTIFICATION_LOGOUT_SUCESS, NOTIFICATION_AVATAR_SELECT_SUCESS};
+};
+
+TEST_F(ConnectionTest, GoesFromDispatchToLogin) {
+    sender.ConnectDispatch();
+    EXPECT_THAT(hall.commands(), ElementsAre(Command::GameServerListRequest));
+    EXPECT_EQ(hall.requests().at(0).server, Server::Dispatch);
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+    EXPECT_TRUE(data.m_bConnected);
+    EXPECT_FALSE(data.m_bLoggedIn);
+
+    sender.LoginGameServer(kLoginTypeGuest, "account", "a-secret-password", "");
+    EXPECT_EQ(hall.requests().at(1).server, Server::Game);
+    EXPECT_TRUE(data.m_bLoggedIn);
+    EXPECT_EQ(me.m_strNickName, ScriptedHall::kMyNick);
+    EXPECT_FALSE(log.contains("a-secret-password"));
+}
+
+TEST_F(ConnectionTest, HeartbeatFollowsTheConnectionAndStartsAnewWithTheNext) {
+    hall.connect();
+    EXPECT_EQ(hall.awaitHeartbeats(1), 1);
+    client.thread().advanceClock(15s);
+    EXPECT_EQ(hall.awaitHeartbeats(1), 1);
+    client.thread().advanceClock(15s);
+    EXPECT_EQ(hall.awaitHeartbeats(2), 2);
+    EXPECT_EQ(client.status().room.bytesWritten, 2 * 10U);
+
+    // The old chain would beat 15 seconds into the new connection.
+    client.thread().advanceClock(15s);
+    hall.cut();
+    hall.connect();
+    EXPECT_EQ(hall.awaitHeartbeats(3), 3);
+    client.thread().advanceClock(16s);
+    hall.settle();
+    EXPECT_EQ(hall.awaitHeartbeats(3), 3);
+}
+
+TEST_F(ConnectionTest, FramesAreALittleEndianLengthAndAPacket) {
+    // What the hall writes the client reads, and the hall reads the client with the same format.
+    EXPECT_EQ(ScriptedHall::frame(Command::Heartbeat), std::string("\x06\0\0\0\x08\0\x10\xB3\x9C\x01", 10));
+}
+
+TEST_F(ConnectionTest, PostsAreRoutedByCommand) {
+    hall.connect();
+    for (const uint32_t command : {0, 4, 10, 10000, 20000, 20001, 50000, 50001}) post(command);
+
+    std::set<std::pair<Server, uint32_t>> arrived;
+    for (const auto& request : hall.requests()) arrived.emplace(request.server, numberOf(request.command));
+    EXPECT_EQ(arrived, (decltype(arrived){{Server::Dispatch, 20000}, {Server::Game, 20001}, {Server::Game, 50000}}));
+}
+
+TEST_F(ConnectionTest, RequestsForAClosedConnectionAreDroppedAndOnlyDispatchReconnects) {
+    sender.ChangeTable();
+    EXPECT_FALSE(hall.isConnected());
+    EXPECT_THAT(posts.take(), IsEmpty());
+
+    post(10005);
+    EXPECT_THAT(hall.commands(), ElementsAre(Command::GameServerListRequest));
+}
+
+TEST_F(ConnectionTest, SplitAndJoinedFramesArriveWhole) {
+    hall.connect();
+    posts.take();
+    for (const char byte : ping.substr(0, ping.size() - 1)) hall.sendBytes({&byte, 1});
+    EXPECT_THAT(posts.take(), IsEmpty());
+    hall.sendBytes(ping.back() + ping + ping.substr(0, 2));
+    EXPECT_EQ(posts.take(), (Posts{kPing, kPing}));
+
+    std::string burst = ping.substr(2);
+    for (int i = 1; i < 20000; ++i) burst += ping;
+    hall.sendBytes(burst);
+    EXPECT_EQ(posts.take().size(), 20000U);
+}
+
+TEST_F(ConnectionTest, UnusableFramesAreSkipped) {
+    hall.connect();
+    posts.take();
+    receiver.ClearGameLogicData();
+    const std::string empty(4, '\0');
+    const std::string rubbish("\x03\0\0\0\xFF\xFF\xFF", 7);
+    const std::string withoutCommand("\x02\0\0\0\x08\0", 6);
+
+    hall.sendBytes(empty + ping + rubbish + withoutCommand + ping);
+    EXPECT_EQ(posts.take(), (Posts{kPing, kPing}));
+    EXPECT_EQ(receiver.gameLogicRecordCount(), 2U);
+}
+
+TEST_F(ConnectionTest, AFrameMayHaveFourMebibytesAndNoMore) {
+    hall.connect();
+    posts.take();
+    const std::string largest = ScriptedHall::frame(Command::PurchaseInfoChanged, std::string(4 * 1024 * 1024 - 11, 'x'));
+    ASSERT_EQ(largest.size(), 4 + 4 * 1024 * 1024U);
+    hall.sendBytes(largest);
+    EXPECT_EQ(posts.take(), Posts{kPing});
+
+    for (const std::string& length : {std::string("\x01\0\x40\0", 4), std::string("\xFF\xFF\xFF\xFF")}) {
+        hall.sendBytes(ping + length);
+        EXPECT_FALSE(hall.isConnected());
+        EXPECT_EQ(posts.take(), (Posts{kPing, kStateChange}));
+        hall.connect();
+        posts.take();
+    }
+    EXPECT_TRUE(log.contains("Closing the game connection"));
+}
+
+TEST_F(ConnectionTest, ARequestTooLargeForTheSendBufferIsRefused) {
+    hall.connect();
+    for (const size_t packetSize : {65533, 65532}) {
+        PB::Packet packet = makePacket(Command::SingleChatMsg);
+        packet.set_serialized(std::string(packetSize - 10, 'x'));
+        ASSERT_EQ(packet.ByteSizeLong(), packetSize);
+        sender.SendMsgToNetwork(&packet);
+    }
+    ASSERT_EQ(hall.requests().size(), 1U);
+    EXPECT_EQ(hall.requests()[0].body->size(), 65522U);
+    EXPECT_TRUE(log.contains("Request 20053 is not sent"));
+}
+
+TEST_F(ConnectionTest, ACutInMidFrameUnseatsMeAndLeavesNothingForTheNextConnection) {
+    sitDown();
+    posts.take();
+    hall.sendBytes(ping.substr(0, 6));
+    hall.cut();
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+    EXPECT_FALSE(data.m_bConnected);
+    EXPECT_FALSE(data.m_bLoggedIn);
+    EXPECT_EQ(me.m_iSeatID, -1);
+
+    hall.connect();
+    posts.take();
+    hall.sendBytes(ping);
+    EXPECT_EQ(posts.take(), Posts{kPing});
+}
+
+TEST_F(ConnectionTest, AServerCannotSendTheClientsOwnCommands) {
+    hall.logIn();
+    posts.take();
+    receiver.ClearGameLogicData();
+    for (const Server server : {Server::Dispatch, Server::Game}) {
+        for (const uint32_t command : {1, 2, 3, 4, 5, 1002, 10000, 0x8002001}) {
+            hall.sendBytes(ScriptedHall::frame(static_cast<Command>(command), wire({{1, "EXITGAME"}})), server);
+        }
+    }
+    EXPECT_EQ(receiver.gameLogicRecordCount(), 0U);
+    EXPECT_THAT(posts.take(), IsEmpty());
+    EXPECT_FALSE(hasQuit());
+}
+
+TEST_F(ConnectionTest, LosingTheDispatchServerMattersOnlyWithoutAGameServer) {
+    hall.setListening(false, Server::Dispatch);
+    hall.connect();
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+
+    hall.setListening(true, Server::Dispatch);
+    sitDown();
+    posts.take();
+    hall.cut(Server::Dispatch);
+    EXPECT_THAT(posts.take(), IsEmpty());
+    EXPECT_TRUE(data.m_bConnected);
+    EXPECT_EQ(me.m_iSeatID, 1);
+}
+
+TEST_F(ConnectionTest, ARefusingGameServerIsReportedAsClosed) {
+    hall.setListening(false);
+    hall.connect();
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+    EXPECT_FALSE(data.m_bConnected);
+}
+
+TEST_F(ConnectionTest, ADispatchReconnectEndsTheOldConnectionFirst) {
+    hall.onRequest(Command::GameServerListRequest, {});
+    hall.connect();
+    sender.ConnectDispatch();
+    EXPECT_THAT(hall.commands(), ElementsAre(Command::GameServerListRequest));
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+}
+
+TEST_F(ConnectionTest, OnlyTheFirstServerOfAListIsTried) {
+    hall.onRequest(Command::GameServerListRequest, {});
+    hall.connect();
+    const int64_t port = hall.port(Server::Game);
+    const auto offer = [&](const std::string& list) {
+        hall.sendBytes(ScriptedHall::frame(Command::GameServerListResponse, list), Server::Dispatch);
+        return hall.isConnected();
+    };
+
+    EXPECT_FALSE(offer(wire({{1, 1}, {3, "127.0.0.1"}})));
+    EXPECT_EQ(data.m_lastGameServerList.gameserverip_size(), 1);
+    EXPECT_FALSE(offer(wire({{1, 1}, {3, "127.0.0.1"}, {4, port + 65536}})));
+    EXPECT_TRUE(offer(wire({{1, 0}, {3, "localhost"}, {3, "127.0.0.2"}, {4, port}, {4, 1}})));
+}
+
+TEST_F(ConnectionTest, ALogoutIsAnnouncedOnceEvenWithoutAConnection) {
+    hall.logIn();
+    posts.take();
+    data.m_bLogoutAsked = true;
+    sender.DisconnectRoomSocket();
+    EXPECT_FALSE(hall.isConnected());
+    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_LOGOUT_SUCESS});
+
+    sender.DisconnectRoomSocket();
+    hall.settle();
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+}
+
+TEST_F(ConnectionTest, AClosingGameServerDiscardsPendingRequestsButNotHostResults) {
+    hall.connect();
+    posts.take();
+    Roadblock roadblock(client);
+    sender.DisconnectRoomSocket();
+    sender.GetGameServerList();
+    std::thread([] { DeviceBridge::sharedDevice()->CreateAvatarRet("photo.png"); }).join();
+    roadblock.lift();
+
+    EXPECT_THAT(hall.commands(), IsEmpty());
+    EXPECT_EQ(posts.take(), (Posts{kStateChange, with(NOTIFICATION_AVATAR_SELECT_SUCESS, "photo.png")}));
+}
+
+TEST_F(ConnectionTest, ABrokenPipeDoesNotEndTheProcess) {
+    EXPECT_EQ(std::raise(SIGPIPE), 0);
+}
+
+} // namespace
