@@ -79,6 +79,7 @@ void RootScene::showGamePlayLayerVEZ() {
 void RootScene::ReDrawGamePlayLayer(bool dropQueuedGameMessages) {
     if (dropQueuedGameMessages) NetworkMsgReceiver::sharedNetworkMsgReceiver()->ClearGameLogicData();
     removeCurrentLayer();
+    NetworkMsgReceiver::sharedNetworkMsgReceiver()->setTableShown(true);
     // TODO: setGamePlayLayerVEZ(GamePlayLayerVEZ::create());
     //       present(m_pGamePlayLayer);
 }
@@ -96,6 +97,7 @@ void RootScene::removeCurrentLayer() {
     m_pLoginLayer = nullptr;
     m_pMainMenu = nullptr;
     m_pGamePlayLayer = nullptr;
+    NetworkMsgReceiver::sharedNetworkMsgReceiver()->setTableShown(false);
 }
 
 void RootScene::present(Layer* screen) {

@@ -47,13 +47,23 @@ TEST_F(PaymentTest, ThePayOrderServerIsAskedAsSoonAsItIsConnected) {
     data.m_MyUserInfo.m_uUserID = 0x1'FFFF'FFFF;
     data.m_strPayType = "card";
     data.m_strPayInfo3 = "info";
-    // The request that finds the connection closed only opens it.
-    sender.GetTarnwickOrderID(REQVorinPayConn());
+    sender.ConnectTarnwick();
     ASSERT_THAT(hall.commands(), ElementsAre(static_cast<Command>(0x2001)));
 
     const std::string token = engine::md5Hex("-1" + buildSettings().payTokenFirst + buildSettings().payTokenSecond);
     const std::string versionOne("\x55\0\0\x80\x3F", 5);
-    EXPECT_EQ(hall.requests()[0].body, wire({{1, "-1"}, {2, "-1"}, {3, 1001}, {4, "card"}, {5, ""}, {6, ""}, {7, "info"}, {8, token}, {9, "vorin"}}) + versionOne + wire({{11, "100"}}));
+    EXPECT_EQ(
+        hall.requests()[0].body,
+        wire({{1, "-1"}, {2, "-1"}, {3, 1001}, {4, "card"}, {5, ""}, {6, ""}, {7, "info"}, {8, token}, {9, "vorin"}}) +
+            versionOne + wire({{11, "100"}}));
+
+    // A request that finds the connection closed is lost, but opens it.
+    auto request = hall.next<REQVorinPayConn>();
+    request.set_paytype("lost");
+    hall.cut(Server::PayOrder);
+    sender.GetTarnwickOrderID(request);
+    EXPECT_EQ(hall.next<REQVorinPayConn>().paytype(), "card");
+    EXPECT_TRUE(hall.requests().empty());
 }
 
 TEST_F(PaymentTest, OnlyAGrantedPayOrderIsAnnounced) {
@@ -62,7 +72,8 @@ TEST_F(PaymentTest, OnlyAGrantedPayOrderIsAnnounced) {
     const std::string answer("\x01\x20\0\x08", 4);
     const std::string other("\x02\x20\0\x08", 4);
     const std::string granted = wire({{1, 0}, {2, "order"}});
-    const std::string bytes = payFrame(other, granted) + payFrame(answer, "\xFF") + payFrame(answer, wire({{1, 1}, {2, ""}})) + payFrame(answer, granted);
+    const std::string bytes = payFrame(other, granted) + payFrame(answer, "\xFF") +
+                              payFrame(answer, wire({{1, 1}, {2, ""}})) + payFrame(answer, granted);
 
     hall.sendBytes(bytes.substr(0, 7), Server::PayOrder);
     hall.sendBytes(bytes.substr(7), Server::PayOrder);
