@@ -4,6 +4,7 @@
 
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/State/CDataManager.h"
+#include "Platform/Engine/Services/Files.h"
 #include "Tests/Support/ClientTest.h"
 #include "Tests/Support/NotificationLog.h"
 
@@ -17,7 +18,11 @@ protected:
     static constexpr int32_t kTableID = 77;
     static constexpr int64_t kTakeIn = 3000;
 
-    void SetUp() override { hall.logIn(); }
+    void SetUp() override {
+        // A handler's toast is never on stage here, but it is built all the same and needs its picture.
+        engine::Files::shared().setResourceDirectory("zarazoruduzi/x3");
+        hall.logIn();
+    }
 
     // A user with the nickname "user<id>" and as many chips as I have.
     static GameServer::BasicUserInfo user(uint64_t id) { return ScriptedHall::user(id, "user" + std::to_string(id)); }
