@@ -26,6 +26,10 @@ set(TARROW_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize tak
 if(TARROW_SANITIZE)
     add_compile_options(-fsanitize=${TARROW_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TARROW_SANITIZE})
+    if(TARROW_SANITIZE STREQUAL "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # The sanitizer does not model the fences that Asio puts around its handlers; nothing of ours relies on them.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(CCACHE ccache)
