@@ -38,7 +38,7 @@ void expectNoMissingAssets() {
 
 ClientTest::ClientTest()
     : host(avatarFolder()), player([this] {
-          if (m_launched) hall.deliver();
+          if (m_launched) serveFrame();
       }) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("TZ", "UTC", 1);
@@ -63,6 +63,7 @@ ClientTest::~ClientTest() {
 void ClientTest::launch() {
     ASSERT_FALSE(m_launched) << "A process launches once; inEarlierRun gives a test a restart.";
     m_launched = true;
+    prepareServers();
     engine::Director::shared().surfaceCreated(Player::kFrameWidth, Player::kFrameHeight, engine::createApplication);
     player.waitFrames(kSettlingFrames);
 }

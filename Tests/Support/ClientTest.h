@@ -30,6 +30,7 @@ protected:
 
     // Starts the client as a host does, and lets it connect. A process can launch only once.
     void launch();
+    bool isLaunched() const { return m_launched; }
     // Launches if need be, and logs in with `hall.loginAnswer`: the lobby is on stage. The requests, host calls and
     // sounds of the way are forgotten.
     void logIn();
@@ -74,6 +75,10 @@ protected:
     Player player;
 
 private:
+    // For a fixture with other servers: these run before the launch, and after each frame.
+    virtual void prepareServers() {}
+    virtual void serveFrame() { hall.deliver(); }
+
     void addToScene(engine::Node* node);
     static engine::Node* findNode(const std::function<bool(const engine::Node&)>& matches);
 
