@@ -2,7 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Classes/State/CDataManager.h"
-#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/Core/Clock.h"
 #include "Tests/Support/OtherThreads.h"
 #include "Tools/LocalHall/Servers/Loopback.h"
 
