@@ -4,6 +4,7 @@
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/NetworkMsgReceiver.h"
+#include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/CDataManager.h"
 #include "ClientGameServer/Tarrow.pb.h"
 #include "Platform/Engine/Services/Settings.h"
@@ -12,12 +13,10 @@ using namespace engine;
 
 namespace {
 
-constexpr char kGuestLoginType[] = "guest";
-
 bool isLoginRemembered() {
     const Settings& settings = Settings::shared();
     return settings.getBool(UD_KEY_BOOL_BACTIVE) &&
-           settings.getString(UD_KEY_STR_LOGINTYPE, kGuestLoginType) != kGuestLoginType;
+           settings.getString(UD_KEY_STR_LOGINTYPE, kLoginTypeGuest) != kLoginTypeGuest;
 }
 
 // A screen's memory lasts until the frame ends, but no part of it may hear what is posted meanwhile.

@@ -2,6 +2,7 @@
 #include "Classes/Network/NetworkMsgSender.h"
 
 #include "Classes/AppFrame/Device/DeviceBridge.h"
+#include "Classes/AppFrame/Helpers/ClientVersion.h"
 #include "Classes/AppFrame/Helpers/Utility.h"
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/AppFrame/Text/StrUtils.h"
@@ -18,7 +19,6 @@ constexpr uint32_t kServerListType = 1;
 constexpr uint32_t kServerListDevice = 2;
 constexpr char kServerListUuid[] = "xxx";
 constexpr char kServerListVersion[] = "1.0";
-constexpr uint32_t kLoginVersion = 510;
 
 void setLoginType(GameServer::LoginRequest& request, const std::string& loginType) {
     if (loginType == kLoginTypeGuest) {
@@ -42,7 +42,9 @@ void setDeviceFacts(GameServer::LoginRequest& request) {
 
 } // namespace
 
-void NetworkMsgSender::ConnectDispatch() { send(Command::ConnectDispatch); }
+void NetworkMsgSender::ConnectDispatch() {
+    send(Command::ConnectDispatch);
+}
 
 // A name travels as it is, so that it is the network thread that waits for the look-up.
 void NetworkMsgSender::ConnectRoom(const threading::SocketAddress& address) {
@@ -52,13 +54,21 @@ void NetworkMsgSender::ConnectRoom(const threading::SocketAddress& address) {
     send(Command::ConnectRoom, order);
 }
 
-void NetworkMsgSender::DisconnectRoomSocket() { send(Command::DisconnectRoom); }
+void NetworkMsgSender::DisconnectRoomSocket() {
+    send(Command::DisconnectRoom);
+}
 
-void NetworkMsgSender::ConnectTarnwick() { send(Command::ConnectTarnwick); }
+void NetworkMsgSender::ConnectTarnwick() {
+    send(Command::ConnectTarnwick);
+}
 
-void NetworkMsgSender::GetTarnwickOrderID(const REQVorinPayConn& request) { send(Command::PayOrderRequest, request); }
+void NetworkMsgSender::GetTarnwickOrderID(const REQVorinPayConn& request) {
+    send(Command::PayOrderRequest, request);
+}
 
-void NetworkMsgSender::OnAndroidJNIResponse(const GameServer::AndroidJNIResponse& result) { send(Command::HostResult, result); }
+void NetworkMsgSender::OnAndroidJNIResponse(const GameServer::AndroidJNIResponse& result) {
+    send(Command::HostResult, result);
+}
 
 void NetworkMsgSender::GetGameServerList() {
     PB::ClientLoginServerRequestGameServer request;
@@ -74,7 +84,8 @@ void NetworkMsgSender::GetGameServerList() {
     send(Command::GameServerListRequest, request);
 }
 
-void NetworkMsgSender::LoginGameServer(const std::string& loginType, const std::string& account, const std::string& password, const std::string& nickname) {
+void NetworkMsgSender::LoginGameServer(const std::string& loginType, const std::string& account,
+                                       const std::string& password, const std::string& nickname) {
     if (account.empty()) return;
 
     GameServer::LoginRequest request;
@@ -84,7 +95,7 @@ void NetworkMsgSender::LoginGameServer(const std::string& loginType, const std::
     request.set_password(password);
     request.set_nickname(nickname);
     request.set_gender(GameServer::GENDER_1);
-    request.set_version(kLoginVersion);
+    request.set_version(kClientVersionNumber);
     setDeviceFacts(request);
 
     const CDataManager* data = CDataManager::sharedDataManager();
@@ -93,4 +104,6 @@ void NetworkMsgSender::LoginGameServer(const std::string& loginType, const std::
     send(Command::LoginRequest, request);
 }
 
-void NetworkMsgSender::SendOffline2OnlineRequest() { send(Command::Offline2OnlineRequest); }
+void NetworkMsgSender::SendOffline2OnlineRequest() {
+    send(Command::Offline2OnlineRequest);
+}

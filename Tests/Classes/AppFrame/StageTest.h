@@ -6,6 +6,8 @@
 #include "Classes/AppFrame/Widgets/Modal.h"
 #include "Tests/Support/ClientTest.h"
 
+#include <fmt/format.h>
+
 class Backdrop : public engine::ColorLayer {
 public:
     static constexpr engine::Color kFelt{20, 90, 60};
