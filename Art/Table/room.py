@@ -105,6 +105,8 @@ picture("bn_GamePlay_SitdownTexas_s01.png", 60, 60,
 picture("img_GamePlay_TotalChipsInTable.png", 88, 24,
         at(6, 3.5, plate(80, 19, 0.85)), shadow(chip(12, 12.5, 9.5, RED), depth=0.5))
 
+picture("ZaraZorUduzi/img_GamePlay_LatestOperationIndicator.png", 34, 15, plate(34, 15))
+
 picture("bn_GamePlay_MenuTopRight_s01.png", 40, 40, round_button(40, "maroon", "menu"))
 picture("bn_GamePlay_PaixingtishiTexas_s01.png", 40, 40, round_button(40, "maroon", "cards"))
 picture("bn_GamePlay_ChatTexas_s01.png", 48, 36, at(2, 2, button(44, 33, "maroon"), gold_icon("chat", 22, 15.5, 19)))

@@ -162,6 +162,8 @@ public:
     void appendNewRecievedXiaolaba(const XiaolabaHistoryItem& item);
     engine::Size getXiaolabaLabelSizeAtIndex(uint32_t) const { return {}; }
     void InitQuickChatVoice();
+    // A typed line, or the words of a quick phrase; empty for anything else.
+    std::string textOfTableChat(const GameServer::GameServerTableChat& chat) const;
     // Files a typed line or a quick phrase; false when the chat gives no text to keep.
     bool appendTableChat(const GameServer::GameServerTableChat& chat);
 

@@ -12,13 +12,6 @@ namespace {
 constexpr std::size_t kHornHistoryLimit = 30;
 constexpr std::size_t kTableChatLimit = 200;
 
-std::string textOf(const GameServer::GameServerTableChat& chat, const std::vector<std::string>& quickPhrases) {
-    if (chat.chattype() == GameServer::CHAT_TYPE_TEXT) return chat.msg();
-    if (chat.chattype() != GameServer::CHAT_TYPE_QUICK_PHRASE) return {};
-    const std::string* phrase = findAt(quickPhrases, leadingInt(chat.msg()));
-    return phrase ? localized(*phrase) : std::string();
-}
-
 } // namespace
 
 void CDataManager::appendNewRecievedXiaolaba(const XiaolabaHistoryItem& item) {
@@ -35,8 +28,15 @@ void CDataManager::InitQuickChatVoice() {
     };
 }
 
+std::string CDataManager::textOfTableChat(const GameServer::GameServerTableChat& chat) const {
+    if (chat.chattype() == GameServer::CHAT_TYPE_TEXT) return chat.msg();
+    if (chat.chattype() != GameServer::CHAT_TYPE_QUICK_PHRASE) return {};
+    const std::string* phrase = findAt(m_vcQuickChatVoice, leadingInt(chat.msg()));
+    return phrase ? localized(*phrase) : std::string();
+}
+
 bool CDataManager::appendTableChat(const GameServer::GameServerTableChat& chat) {
-    std::string text = textOf(chat, m_vcQuickChatVoice);
+    std::string text = textOfTableChat(chat);
     if (text.empty()) return false;
     trimFront(m_vcTableChat, kTableChatLimit);
     m_vcTableChat.push_back({chat.sendernick(), std::move(text)});

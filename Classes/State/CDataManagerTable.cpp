@@ -32,6 +32,9 @@ void settle(SuserFullInfo& user, int32_t gameType, int64_t scoreLeft) {
 
 void CDataManager::InitTableUserInfo(const GameServer::TableInfo& table) {
     m_mapMyTableUserInfo.clear();
+    // I watch this table, unless it lists me.
+    m_MyUserInfo.standUp();
+    m_MyUserInfo.m_iTableID = table.tableid();
     for (const GameServer::TableUserInfo& seated : table.tableuserinfo()) {
         const auto fill = [&](SuserFullInfo& user) {
             user.fillBasic(seated.basicinfo());

@@ -6,6 +6,7 @@
 #include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/CDataManager.h"
+#include "Classes/Table/Screen/GamePlayLayerVEZ.h"
 #include "ClientGameServer/Tarrow.pb.h"
 #include "Platform/Engine/Services/Settings.h"
 
@@ -79,8 +80,8 @@ void RootScene::ReDrawGamePlayLayer(bool dropQueuedGameMessages) {
     if (dropQueuedGameMessages) NetworkMsgReceiver::sharedNetworkMsgReceiver()->ClearGameLogicData();
     removeCurrentLayer();
     NetworkMsgReceiver::sharedNetworkMsgReceiver()->setTableShown(true);
-    // TODO: setGamePlayLayerVEZ(GamePlayLayerVEZ::create());
-    //       present(m_pGamePlayLayer);
+    setGamePlayLayerVEZ(GamePlayLayerVEZ::create());
+    present(m_pGamePlayLayer);
 }
 
 void RootScene::OnNotificationTournamentEnd() {

@@ -1,0 +1,23 @@
+// What the client state knows of my table, in checked seats. An entry on a seat that no table has is not seen here.
+#pragma once
+
+#include "Classes/State/CDataManager.h"
+#include "Classes/Table/Common/Seats.h"
+
+#include <vector>
+
+inline CDataManager& clientState() {
+    return *CDataManager::sharedDataManager();
+}
+
+// Null for a free seat.
+SuserFullInfo* userAt(LogicSeat seat);
+std::optional<LogicSeat> seatOfUser(std::uint64_t userID);
+// In ascending order.
+std::vector<LogicSeat> occupiedSeats();
+
+// What the user bets from: all his chips at a normal table, and his stack in a contest.
+std::int64_t chipsInPlay(const SuserFullInfo& user);
+
+// Those of a message's seat numbers that are seats.
+std::vector<LogicSeat> seatsOf(const google::protobuf::RepeatedField<std::int32_t>& numbers);
