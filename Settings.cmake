@@ -21,6 +21,8 @@ tarrow_setting(AD_NETWORK_APP_ID UINT64 1 "Id of this product at the ad network"
 
 # Lobby
 tarrow_setting(RANKING_SERVICE WEB ${local_web} "Web service of the rankings")
+tarrow_setting(TALK_TIME_SERVICE WEB ${local_web} "Web service of the talk-time reward page")
+tarrow_setting(TALK_TIME_SIGN TEXT "1000000" "Seven digits that the address of that page carries as its query key sign")
 
 # Table
 tarrow_setting(GIFT_SERVICE WEB ${local_web} "Web service of the gift and expression catalogues")

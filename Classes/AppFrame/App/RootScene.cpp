@@ -2,6 +2,8 @@
 
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/Lobby/Login/LoginLayer.h"
+#include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/NetworkMsgSender.h"
@@ -62,14 +64,14 @@ void RootScene::showLaunchLayer() {
 
 void RootScene::showLoginLayer() {
     removeCurrentLayer();
-    // TODO: setLoginLayer(LoginLayer::create());
-    //       present(m_pLoginLayer);
+    setLoginLayer(LoginLayer::create());
+    present(m_pLoginLayer);
 }
 
 void RootScene::showMainMenuLayer() {
     removeCurrentLayer();
-    // TODO: setCMainMenu(CMainMenuVEZ::create());
-    //       present(m_pMainMenu);
+    setCMainMenu(CMainMenuVEZ::create());
+    present(m_pMainMenu);
 }
 
 void RootScene::showGamePlayLayerVEZ() {

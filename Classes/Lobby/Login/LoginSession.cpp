@@ -1,0 +1,50 @@
+#include "Classes/Lobby/Login/LoginSession.h"
+
+#include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/State/CDataManager.h"
+#include "Platform/Engine/Services/CredentialStore.h"
+#include "Platform/Engine/Services/Settings.h"
+
+using namespace engine;
+
+SavedLogin SavedLogin::load() {
+    const Settings& settings = Settings::shared();
+    return {.type = settings.getString(UD_KEY_STR_LOGINTYPE),
+            .account = settings.getString(UD_KEY_STR_ACCOUNT),
+            .password = CredentialStore::shared().load(CredentialStore::handleOf(UD_KEY_STR_PASSWORD)).value_or("")};
+}
+
+void SavedLogin::save() const {
+    Settings::shared().setString(UD_KEY_STR_LOGINTYPE, type);
+    Settings::shared().setString(UD_KEY_STR_ACCOUNT, account);
+    CredentialStore::shared().save(UD_KEY_STR_PASSWORD, password);
+}
+
+void rememberAcceptedLogin(const GameServer::LoginResponse& response) {
+    Settings& settings = Settings::shared();
+    settings.setBool(UD_KEY_BOOL_BACTIVE, true);
+    if (response.has_basicuserinfo()) {
+        settings.setDouble(UD_KEY_STR_UNIID, static_cast<double>(response.basicuserinfo().userid()));
+    }
+    settings.flush();
+}
+
+void requestWaitingNews() {
+    const uint64_t myID = CDataManager::sharedDataManager()->m_MyUserInfo.m_uUserID;
+    NetworkMsgSender& sender = *NetworkMsgSender::sharedNetworkMsgSender();
+    sender.QuerySystemNotice(PB::LANGUAGE_DEFAULT);
+    sender.GetAddFriendRequestList(myID);
+    sender.GetOfflineMsg(myID, 0);
+}
+
+void endLogin() {
+    Settings::shared().setBool(UD_KEY_BOOL_BACTIVE, false);
+    Settings::shared().flush();
+
+    CDataManager& data = *CDataManager::sharedDataManager();
+    data.m_bConnected = false;
+    data.m_bLogoutAsked = true;
+    data.m_bLoggedIn = false;
+    NetworkMsgSender::sharedNetworkMsgSender()->DisconnectRoomSocket();
+}

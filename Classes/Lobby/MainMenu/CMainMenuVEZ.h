@@ -1,0 +1,154 @@
+// The lobby that the player sees: either the main view (bars, rankings, sign-in icon) or one room list. Every button
+// ends in its command table. One source each for the views, the commands and the popups.
+#pragma once
+
+#include "Classes/Lobby/Login/UpdateVersionVEZ.h"
+#include "Classes/Lobby/MainMenu/CMainMenu.h"
+#include "Classes/Lobby/MainMenu/LobbyCommand.h"
+#include "Classes/Lobby/Settings/SettingsLayer.h"
+#include "Platform/Engine/Nodes/Sprite.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class CBrillMsgBox;
+class DaliySignInLayer;
+class FeedbackLayer;
+class FriendsLayer;
+class MainMenuBottomUI;
+class MainMenuRightUI;
+class MallLayer;
+class MsgCenterLayer;
+class MyProfileLayer;
+class RankingListLayer;
+class RoomListLayer;
+class UserProfileLayer;
+
+namespace GameServer {
+enum EnumGameType : int;
+}
+
+class CMainMenuVEZ : public CMainMenu, public SettingsLayerDelegate, public UpdateVersionVEZDelegate {
+public:
+    static CMainMenuVEZ* create();
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+    // Views
+    void ShowMainMenuUI(bool show);
+    void ShowRoomListUI(bool show, int listType, bool refresh);
+    void refreshCalendarDate();
+
+    // Runs a LobbyCommand. While disconnected it connects instead, and runs the command once logged in.
+    void HanleTouchEventByIndex(int index);
+    void OnRequestTournamentGameInfo();
+
+    // Popups. Each getter gives the one that is open, or null.
+    void ShowHelp(int mode);
+    void OnNoticeBoxClosed() { m_pNoticeBox = nullptr; }
+    MallLayer* getMallLayer() const { return m_pMallLayer; }
+    void setMallLayer(MallLayer* popup) { m_pMallLayer = popup; }
+    FriendsLayer* getFriendsLayer() const { return m_pFriendsLayer; }
+    void setFriendsLayer(FriendsLayer* popup) { m_pFriendsLayer = popup; }
+    UserProfileLayer* getUserProfileLayer() const { return m_pUserProfileLayer; }
+    void setUserProfileLayer(UserProfileLayer* popup) { m_pUserProfileLayer = popup; }
+    MsgCenterLayer* getMsgCenterLayer() const { return m_pMsgCenterLayer; }
+    void setMsgCenterLayer(MsgCenterLayer* popup) { m_pMsgCenterLayer = popup; }
+    MyProfileLayer* getMyProfileLayer() const { return m_pMyProfileLayer; }
+    void setMyProfileLayer(MyProfileLayer* popup) { m_pMyProfileLayer = popup; }
+    SettingsLayer* getSettingsLayer() const { return m_pSettingsLayer; }
+    void setSettingsLayer(SettingsLayer* popup) { m_pSettingsLayer = popup; }
+
+    // What the popups report
+    void onMallLayerDidClose() { setMallLayer(nullptr); }
+    void onFriendsLayerDidClose() { setFriendsLayer(nullptr); }
+    void onShowUserProfile(uint64_t userID);
+    void onUserProfileLayerDidClose() { setUserProfileLayer(nullptr); }
+    void onMsgCenterLayerDidClose() { setMsgCenterLayer(nullptr); }
+    void onMyProfileLayerDidClose() { setMyProfileLayer(nullptr); }
+    void onSettingsLayerDidClose() override { setSettingsLayer(nullptr); }
+    void onSettingsLayerClickHelp() override;
+    void onSettingsLayerWillLogout() override { OnLogout(); }
+    void onSettingsLayerFeedback() override;
+    void onFeedbackClose() { m_pFeedbackLayer = nullptr; }
+    void CallBackToLogin() override;
+    void CallBackToGame() override;
+    void CallBackToUpdate() override { CallBackToGame(); }
+
+    // kLobbyMainView, or the list that is open. It outlives the lobby, so that a player returns from a table to the
+    // list that led there.
+    static inline int m_iShowMainMenuType = kLobbyMainView;
+
+private:
+    // Views
+    void addBackground();
+    void showPanel(engine::Node* panel, bool show, int z);
+    void switchToRoomList(LobbyCommand list);
+    void ShowSignInIcon();
+    void removeSignInIcon();
+    void restoreMyHead();
+    void CallBackUpdateMyInfo() override;
+    void CallBackUpdateUnReadMsgCount() override;
+    void CallBackResetPlayerInfo() override;
+    void CallBackUpdateBackgroundMusic() override;
+
+    // Commands and their answers
+    void onQuickStart();
+    void onTables();
+    void onSitAndGo();
+    void onTournament();
+    void onDailyAttendanceLayer();
+    void onShowGetTalkTime();
+    void showLoading();
+    void openRoomList(GameServer::EnumGameType gameType, LobbyCommand list);
+    void QuerySignInStatus();
+    void OnNotificationTournamentRoomListResponse() { OnRequestTournamentGameInfo(); }
+    void OnNotificationUpdateRoomConfig();
+    void CallBackConnectedStateChange() override;
+    void CallBackLoginResponse(const GameServer::LoginResponse& response) override;
+    void CallBackEnterGameResponse(const GameServer::GameServerEnterGameResponse& response) override;
+    void CallBackQuickStartResponse(const GameServer::GameServerQuickStartResponse& response) override;
+    void CallBackShowSignIn(const GameServer::QuerySignInStatusResponse* response) override;
+
+    // Popups
+    void onShowMall();
+    void onShowFriends();
+    void onShowMessageCenter();
+    void onShowMyProfile();
+    void onShowSettings();
+    template <class Popup>
+    Popup* renew(Popup*& popup);
+    void showUpdateDialog(const GameServer::LoginResponse& response);
+    void CallBackShowImprotantSysNotice() override;
+
+    static constexpr int kPopupZOrder = 103;
+
+    // These move on and off stage, and last as long as the lobby.
+    engine::Ref<MainMenuBottomUI> m_pBottomUI;
+    engine::Ref<MainMenuRightUI> m_pRightUI;
+    engine::Ref<RoomListLayer> m_pRoomListLayer;
+    engine::Ref<RankingListLayer> m_pRankingListLayer;
+    engine::Ref<DaliySignInLayer> m_pSignInLayer;
+
+    engine::Ref<engine::Sprite> m_pSignInIcon;
+    engine::Ref<engine::Sprite> m_pSignInAnimation;
+    engine::Ref<engine::Label> m_pCalendarDate;
+
+    // Children while they are open, and null otherwise.
+    MallLayer* m_pMallLayer = nullptr;
+    FriendsLayer* m_pFriendsLayer = nullptr;
+    UserProfileLayer* m_pUserProfileLayer = nullptr;
+    MsgCenterLayer* m_pMsgCenterLayer = nullptr;
+    MyProfileLayer* m_pMyProfileLayer = nullptr;
+    SettingsLayer* m_pSettingsLayer = nullptr;
+    FeedbackLayer* m_pFeedbackLayer = nullptr;
+    UpdateVersionVEZ* m_pUpdateDialog = nullptr;
+    CBrillMsgBox* m_pNoticeBox = nullptr;
+
+    int m_iPressCount = 0;                   // since the player was last told that the connection is down
+    int m_iPendingCommand = kLobbyNoCommand; // never cleared: every later login answer replays it
+    std::size_t m_uTournamentConfigAnswers = 0;
+};

@@ -1,0 +1,228 @@
+// The lobby's command table, the commands that ask the hall for something, and the answers that complete them.
+#include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
+
+#include "BuildSettings.h"
+#include "Classes/AppFrame/Device/DeviceBridge.h"
+#include "Classes/AppFrame/Device/Statistical.h"
+#include "Classes/AppFrame/Dialogs/GameLoading.h"
+#include "Classes/AppFrame/Dialogs/TipLayer.h"
+#include "Classes/AppFrame/Helpers/Utility.h"
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/AppFrame/Text/StrUtils.h"
+#include "Classes/Network/NetworkMsgData.h"
+#include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/State/CDataManager.h"
+
+#include <algorithm>
+
+using namespace GameServer;
+
+namespace {
+
+constexpr float kLoadingSeconds = 20;
+constexpr int kRefusalSeconds = 3;
+constexpr int kUntilTouched = 0;
+// TODO: constexpr int kOpenedSignInZOrder = 203;
+
+CDataManager& state() {
+    return *CDataManager::sharedDataManager();
+}
+
+NetworkMsgSender& sender() {
+    return *NetworkMsgSender::sharedNetworkMsgSender();
+}
+
+void showToast(const char* text, int seconds) {
+    TipLayer::showTip(localized(text), seconds, true, true);
+}
+
+void closeLoading() {
+    GameLoading::SharedGameLoading()->CloseGameLoading();
+}
+
+// Tells the player when it is not.
+bool checkIsOpen(EnumGameType gameType) {
+    const auto& games = state().m_lastLoginResponse.gameinfo();
+    const auto game = std::ranges::find(games, gameType, &GameInfo::gametype);
+    const bool isOpen = game != games.end() && game->gametypestatus() != GAME_TYPE_STATUS_COMING_SOON;
+    if (!isOpen) showToast("coming soon", kUntilTouched);
+    return isOpen;
+}
+
+std::vector<TournamentRoomPtr> tournamentRooms() {
+    return state().GetSupportTournamentGameRoomList(kGameTypeTournament);
+}
+
+const char* refusalOf(const GameServerQuickStartResponse& response) {
+    if (!response.has_failreason()) return "Not neough chips to enter room";
+    const bool unfinished = response.failreason() == QUICK_START_FAIL_UNFINISHED_GAME;
+    return unfinished ? "UnFinished Game to enter room" : "Other Exception to enter room";
+}
+
+std::string talkTimeAddress() {
+    return fmt::format("{}/ynhf/start?awardClassId=0&userName={}&reason=2&gameid=031&gametype={}&roomid=1&channel={}"
+                       "&taskid=-1&isplaytitle=false&sign={}",
+                       buildSettings().talkTimeService, state().m_MyUserInfo.m_uUserID,
+                       static_cast<int>(Utility::getGameType()), percentEncode(state().m_strDistriChannelIDNew),
+                       buildSettings().talkTimeSign);
+}
+
+} // namespace
+
+void CMainMenuVEZ::HanleTouchEventByIndex(int index) {
+    static constexpr struct {
+        LobbyCommand command;
+        const char* usageEvent;
+        void (CMainMenuVEZ::*run)();
+    } kCommands[] = {
+        {kLobbyMall, "onShowMall", &CMainMenuVEZ::onShowMall},
+        {kLobbyFriends, "onShowFriends", &CMainMenuVEZ::onShowFriends},
+        {kLobbyMsgCenter, "onShowMessageCenter", &CMainMenuVEZ::onShowMessageCenter},
+        {kLobbyMyProfile, "onShowMyProfile", &CMainMenuVEZ::onShowMyProfile},
+        {kLobbySettings, "onShowSettings", &CMainMenuVEZ::onShowSettings},
+        {kLobbyQuickStart, "onQuickStart", &CMainMenuVEZ::onQuickStart},
+        {kLobbyNormalRooms, "onTables", &CMainMenuVEZ::onTables},
+        {kLobbyTournaments, "onTournament", &CMainMenuVEZ::onTournament},
+        {kLobbySitAndGo, "onSitAndGo", &CMainMenuVEZ::onSitAndGo},
+        {kLobbyDailySignIn, "onDailyAttendanceLayer", &CMainMenuVEZ::onDailyAttendanceLayer},
+        {kLobbyTalkTime, "onShowGetTalkTime", &CMainMenuVEZ::onShowGetTalkTime},
+    };
+
+    ++m_iPressCount;
+    m_iPendingCommand = index;
+    if (!state().m_bConnected) {
+        showLoading();
+        sender().ConnectDispatch();
+        return;
+    }
+
+    for (const auto& entry : kCommands) {
+        if (entry.command != index) continue;
+        countEvent(entry.usageEvent);
+        (this->*entry.run)();
+    }
+}
+
+void CMainMenuVEZ::showLoading() {
+    GameLoading::SharedGameLoading()->ShowGameLoading(this, kGameLoadingDimmed, kLoadingSeconds);
+}
+
+// The connection
+
+void CMainMenuVEZ::CallBackConnectedStateChange() {
+    if (state().m_bConnected) return;
+    closeLoading();
+    if (std::exchange(m_iPressCount, 0) > 0)
+        showToast("Can't connect game server, please check network", kUntilTouched);
+}
+
+void CMainMenuVEZ::CallBackLoginResponse(const LoginResponse& response) {
+    closeLoading();
+    if (!state().m_bConnected || m_iPendingCommand != kLobbyNoCommand) {
+        HanleTouchEventByIndex(m_iPendingCommand);
+    } else if (response.has_channelupdatetype()) {
+        showUpdateDialog(response);
+    }
+}
+
+// Quick start
+
+void CMainMenuVEZ::onQuickStart() {
+    showLoading();
+    sender().QuickStart(GAME_TYPE_TARROW_NORMAL, 0);
+}
+
+void CMainMenuVEZ::CallBackQuickStartResponse(const GameServerQuickStartResponse& response) {
+    closeLoading();
+    if (response.result() != 0) {
+        showToast(refusalOf(response), kRefusalSeconds);
+    } else if (isThreeCardGame(state().m_lastQuickStartResponse.tableinfo().gametype())) {
+        postNotification(NOTIFICATION_GOTO_GAMEPLAY_VEZ);
+    }
+}
+
+// Normal and sit-and-go rooms
+
+void CMainMenuVEZ::onTables() {
+    openRoomList(GAME_TYPE_TARROW_NORMAL, kLobbyNormalRooms);
+}
+
+void CMainMenuVEZ::onSitAndGo() {
+    openRoomList(GAME_TYPE_TARROW_SIT_AND_GO, kLobbySitAndGo);
+}
+
+void CMainMenuVEZ::openRoomList(EnumGameType gameType, LobbyCommand list) {
+    if (!checkIsOpen(gameType)) return;
+    if (state().m_mapEnterGameResponse.contains(gameType)) {
+        switchToRoomList(list);
+    } else {
+        showLoading();
+        sender().EnterGame(gameType);
+    }
+}
+
+void CMainMenuVEZ::CallBackEnterGameResponse(const GameServerEnterGameResponse& response) {
+    closeLoading();
+    if (response.result() == 0) HanleTouchEventByIndex(m_iPendingCommand);
+}
+
+// Tournaments
+
+void CMainMenuVEZ::onTournament() {
+    if (!checkIsOpen(GAME_TYPE_TARROW_TOURNAMENT)) return;
+    showLoading();
+    if (tournamentRooms().empty()) {
+        sender().GetTournamentGameType(GAME_TYPE_TARROW_TOURNAMENT);
+    } else {
+        OnRequestTournamentGameInfo();
+    }
+}
+
+void CMainMenuVEZ::OnRequestTournamentGameInfo() {
+    for (const TournamentRoomPtr& room : tournamentRooms()) {
+        const auto gameType = static_cast<EnumGameType>(room->m_iGameType);
+        const auto kind = static_cast<Tournament::EnumTournamentGameType>(room->m_iTournamentGameType);
+        const auto roomID = static_cast<uint32_t>(room->m_iRoomID);
+        sender().GetIsUserInTournament(gameType, kind, roomID, state().m_MyUserInfo.m_uUserID);
+        sender().GetTournamentPlayerCount(gameType, kind, roomID);
+        sender().GetTournamentGameConfig(gameType, kind, roomID);
+    }
+    m_uTournamentConfigAnswers = 0;
+}
+
+void CMainMenuVEZ::OnNotificationUpdateRoomConfig() {
+    if (++m_uTournamentConfigAnswers < tournamentRooms().size()) return;
+    closeLoading();
+    // A late answer may find another list open, which it must leave alone.
+    if (m_iShowMainMenuType == kLobbyMainView) {
+        switchToRoomList(kLobbyTournaments);
+    } else if (m_iShowMainMenuType == kLobbyTournaments) {
+        // TODO: m_pRoomListLayer->OnRefreshRoomInfo();
+    }
+}
+
+// Daily sign-in
+
+void CMainMenuVEZ::onDailyAttendanceLayer() {
+    // TODO: removeChild(m_pSignInLayer);
+    // TODO: addChild(m_pSignInLayer, kOpenedSignInZOrder);
+    // TODO: on another day of the month than the panel's opened day: record it, and mark g_signInfo as not valid.
+    QuerySignInStatus();
+}
+
+void CMainMenuVEZ::QuerySignInStatus() {
+    // TODO: nothing while DaliySignInLayer::g_signInfo is valid.
+    sender().RequestSignInStatus(state().m_MyUserInfo.m_uUserID);
+}
+
+void CMainMenuVEZ::CallBackShowSignIn([[maybe_unused]] const QuerySignInStatusResponse* response) {
+    // TODO: m_pSignInLayer->RefreshData(response);
+    // TODO: showPanel(m_pSignInLayer, true, kPopupZOrder);
+}
+
+// Talk time
+
+void CMainMenuVEZ::onShowGetTalkTime() {
+    DeviceBridge::sharedDevice()->OpenUrlByBrowserView(talkTimeAddress());
+}

@@ -1,0 +1,109 @@
+// What the lobby opens above itself.
+#include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
+
+#include "Classes/AppFrame/Device/Statistical.h"
+#include "Classes/AppFrame/Dialogs/CBrillMsgBox.h"
+#include "Classes/AppFrame/Layout/Resolution.h"
+#include "Classes/Lobby/Login/LoginSession.h"
+#include "Classes/Lobby/Settings/ManualLayer.h"
+#include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/State/CDataManager.h"
+#include "Classes/State/CMsgManager.h"
+
+namespace {
+
+constexpr int kUpdateDialogZOrder = 1000;
+constexpr int kNoticeZOrder = 2000;
+constexpr int kHelpZOrder = 10000;
+constexpr float kNoticeSeconds = 5;
+
+} // namespace
+
+// Replaces the open popup of a kind, if there is one, by a new one that reports to the lobby and is not yet shown.
+template <class Popup>
+Popup* CMainMenuVEZ::renew(Popup*& popup) {
+    removeChild(popup);
+    popup = Popup::create();
+    popup->m_pDelegate = this;
+    return popup;
+}
+
+void CMainMenuVEZ::onShowMall() {
+    // TODO: addChild(renew(m_pMallLayer), kPopupZOrder);
+}
+
+void CMainMenuVEZ::onShowFriends() {
+    // TODO: addChild(renew(m_pFriendsLayer), kPopupZOrder);
+}
+
+void CMainMenuVEZ::onShowMessageCenter() {
+    // TODO: addChild(renew(m_pMsgCenterLayer), kPopupZOrder);
+    // TODO: m_pMsgCenterLayer->SetCurrentUser(CMsgManager::SharedMsgManager()->getLatestConversationUid());
+}
+
+void CMainMenuVEZ::onShowMyProfile() {
+    // TODO: renew(m_pMyProfileLayer)->setInitUserInfo(CDataManager::sharedDataManager()->m_MyUserInfo, false);
+    // TODO: addChild(m_pMyProfileLayer, kPopupZOrder);
+}
+
+void CMainMenuVEZ::onShowUserProfile([[maybe_unused]] uint64_t userID) {
+    if (!CDataManager::sharedDataManager()->m_bConnected) {
+        NetworkMsgSender::sharedNetworkMsgSender()->ConnectDispatch();
+        return;
+    }
+    countEvent("onShowUserProfile");
+    // TODO: renew(m_pUserProfileLayer)->m_uUserID = userID;
+    // TODO: addChild(m_pUserProfileLayer, kPopupZOrder);
+}
+
+void CMainMenuVEZ::onShowSettings() {
+    addChild(renew(m_pSettingsLayer), kPopupZOrder);
+}
+
+void CMainMenuVEZ::onSettingsLayerFeedback() {
+    // TODO: addChild(renew(m_pFeedbackLayer), kPopupZOrder);
+}
+
+void CMainMenuVEZ::onSettingsLayerClickHelp() {
+    ShowHelp(kManualHelp);
+}
+
+void CMainMenuVEZ::ShowHelp(int mode) {
+    countEvent("onShowHelp");
+    addChild(ManualLayer::create(this, mode), kHelpZOrder);
+}
+
+void CMainMenuVEZ::showUpdateDialog(const GameServer::LoginResponse& response) {
+    if (m_pUpdateDialog) return;
+    m_pUpdateDialog = UpdateVersionVEZ::create(this);
+    m_pUpdateDialog->Init(response);
+    addChild(m_pUpdateDialog, kUpdateDialogZOrder);
+}
+
+void CMainMenuVEZ::CallBackToLogin() {
+    removeChild(std::exchange(m_pUpdateDialog, nullptr));
+    OnLogout();
+}
+
+void CMainMenuVEZ::CallBackToGame() {
+    removeChild(std::exchange(m_pUpdateDialog, nullptr));
+    requestWaitingNews();
+}
+
+void CMainMenuVEZ::CallBackShowImprotantSysNotice() {
+    CDataManager& data = *CDataManager::sharedDataManager();
+    std::vector<SSysNoticeMsg>& waiting = data.m_vcImportantSysNoticeMsg;
+    if (waiting.empty() || m_pNoticeBox) return;
+
+    m_pNoticeBox = CBrillMsgBox::create(kBrillMsgBoxOK);
+    m_pNoticeBox->setCloseCallBack({this, &CMainMenuVEZ::OnNoticeBoxClosed});
+    m_pNoticeBox->setTouchOutToClose(true);
+    m_pNoticeBox->setTitle(waiting.front().m_strTitle);
+    m_pNoticeBox->setMsg(waiting.front().m_strContent);
+    m_pNoticeBox->setTiming(kTimingOK, kNoticeSeconds);
+    m_pNoticeBox->setPosition(winSize.centre());
+    addChild(m_pNoticeBox, kNoticeZOrder);
+
+    data.m_vcSysNoticeMsg.push_back(std::move(waiting.front()));
+    waiting.erase(waiting.begin());
+}
