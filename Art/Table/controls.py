@@ -18,7 +18,7 @@ picture(FOLDER + "img_gamebottom_score_bg.png", 88, 30, field(88, 30, dark=True)
 
 picture(FOLDER + "bn_GamePlay_See_VEZ_s01.png", 64, 30, button(64, 30, "green", "SEE", "eye", radius=14))
 
-picture(FOLDER + "img_GamePlay_sideshow_background.png", 272, 58,
-        panel(272, 58, at(172, 50, divider(42), rotate=-90), margin=3))
+# High enough to cover the plates under my avatar and my cards whole, rather than cut through their text.
+picture(FOLDER + "img_GamePlay_sideshow_background.png", 276, 68, panel(276, 65, margin=2))
 
 picture("img_BuyGift_normal.png", 24, 24, round_button(24, "plum", "gift"))

@@ -24,10 +24,11 @@ picture("img_MySeat_Pointer.png", 44, 68,
         text("YOU", 22, 12, 11, MAROON))
 
 
-def fading(colour, opacity=1.0):
-    return horizontal(alpha(colour, 0), (0.16, alpha(colour, opacity)), (0.84, alpha(colour, opacity)), alpha(colour, 0))
+def fading(colour):
+    return horizontal(alpha(colour, 0), (0.1, colour), (0.9, colour), alpha(colour, 0))
 
 
-picture("ZaraZorUduzi/img_GamePlay_GameInfo_bg.png", 320, 44,
-        rect(0, 2, 320, 40, fading(MAROON_DEEP, 0.94)), ellipse(160, 22, 130, 20, radial(alpha(MAROON_LIGHT, 0.55), alpha(MAROON, 0))),
-        [[rect(0, y - 0.5, 320, 1, fading(GOLD)), icon("diamond", 160, y, 4.5, GOLD_LIGHT)] for y in (2.25, 41.75)])
+# Solid as far as the upper seats' bet tags reach, so that their figures do not show through the words.
+picture("ZaraZorUduzi/img_GamePlay_GameInfo_bg.png", 360, 44,
+        rect(0, 2, 360, 40, fading(MAROON_DEEP)), ellipse(180, 22, 130, 20, radial(alpha(MAROON_LIGHT, 0.55), alpha(MAROON, 0))),
+        [[rect(0, y - 0.5, 360, 1, fading(GOLD)), icon("diamond", 180, y, 4.5, GOLD_LIGHT)] for y in (2.25, 41.75)])

@@ -9,10 +9,12 @@ picture("img_common_line-4.png", 140, 2, divider(140))
 
 picture("resultLayer/bn_tr_ok.png", 104, 34, button(104, 34, "green"))
 
-# The title lies 14 points below the middle, on the ribbon.
-picture("resultLayer/img_tr_title_bg.png", 250, 88,
-        halo(125, 30, 30), mirrored(shadow(star(88, 33, 9, GOLD_LEAF), star(68, 37, 6, GOLD_LEAF)), about=125),
-        gold_icon("trophy", 125, 24, 44), at(0, 41, ribbon(250, 46)), sparkle(143, 9, 5), sparkle(104, 19, 3.5))
+# The title lies 14 points below the middle, on the ribbon. The rosette hides the dealer, who stands right behind it.
+picture("resultLayer/img_tr_title_bg.png", 250, 140,
+        shadow(star(125, 39, 37, GOLD_METAL, 28, 0.92)), circle(125, 39, 31, lit(MAROON), stroke=GOLD_DEEP),
+        rays(125, 39, 31, opacity=0.3), gold_icon("trophy", 125, 41, 42),
+        mirrored(shadow(star(78, 58, 9, GOLD_LEAF), star(59, 62, 6, GOLD_LEAF)), about=125),
+        at(0, 67, ribbon(250, 46)), sparkle(141, 24, 5))
 
 # Four drops build one heap, each landing behind the ones before.
 DROPS = [

@@ -35,6 +35,8 @@ void AniMySeatPointer::OnPlay() {
 }
 
 void AniMySeatPointer::Hide() {
+    // A waiting call would disarm the pointer for my next seat.
+    stopAllActions();
     m_bArmed = false;
     if (!m_pPointer) return;
     m_pPointer->stopAllActions();

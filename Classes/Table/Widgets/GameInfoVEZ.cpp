@@ -26,7 +26,7 @@ constexpr FoolText kOnlyLine{"", kWhite, 14, {284, 200}};
 constexpr FoolText kFirstLine = kOnlyLine.at({284, 208});
 constexpr FoolText kSecondLine = kOnlyLine.at({284, 192});
 constexpr Color kNameColor{167, 255, 95};
-constexpr float kLongestLine = 244;
+constexpr float kLongestLine = 284;
 constexpr int kBannerZOrder = 2;
 constexpr float kBannerSeconds = 2;
 constexpr float kBannerFadeSeconds = 0.3f;

@@ -14,13 +14,15 @@ constexpr SeatPlaces kBetTagPlaces({{406, 209}, {437, 165}, {239, 143}, {131, 16
 constexpr FoolText kBet{"", {255, 220, 0}, 10};
 // Clear of the chip at the tag's end.
 constexpr float kBetIndent = 5;
-constexpr float kBetWidth = 41;
+constexpr float kBetWidth = 38;
 
 constexpr FoolImage kSeenMark{"ZaraZorUduzi/img_GamePlay_Mingpai.png"};
 constexpr SeatPlaces kSeenMarkPlaces({{388, 252}, {463, 130}, {282, 90}, {105, 130}, {180, 252}});
 
 constexpr char kBuyGiftPicture[] = "img_BuyGift_normal.png";
 constexpr std::size_t kShortestGiftFile = 11;
+// The button is made anew whenever the gift changes, and would then be asked before a popup that lies over it.
+constexpr int kGiftTouchPriority = kMenuTouchPriority + 1;
 
 } // namespace
 
@@ -68,6 +70,7 @@ void GamePlayerInfoVEZ::ShowAvatarGift(bool show, const std::string& file) {
     const std::string picture = hasGift ? file : kBuyGiftPicture;
     GCButton* button = GCButton::CreateWithFile(picture, picture, {}, {this, &GamePlayerInfoVEZ::OnClickAvatarGift});
     button->setPosition(kGiftPlaces[m_seat]);
+    button->setTouchPriority(kGiftTouchPriority);
     if (hasGift) button->item()->setScale(kGiftScale);
     m_pGiftButton = addTo(*this, button);
 }
