@@ -15,7 +15,7 @@ def logo(x, y, size):
         return text("Tarrow", 0, drop, 60, colour, DISPLAY, edge=colour, edge_width=width)
 
     return at(x, y, shadow([layer(drop, GOLD_DARK, 6) for drop in (4, 2)], layer(0, GOLD, 6), depth=3, opacity=0.8),
-              [layer(drop, "#3a0718", 4.8) for drop in (4, 2, 0)],
+              [layer(drop, "#3a0718", 4.8) for drop in (4, 2, 0)], rect(-92, -6, 180, 22, "#3a0718"),
               [layer(drop, "#8a4d0c", 0.7) for drop in (2.6, 1.3)], layer(0, "#fff6cf", 0.7),
               text("Tarrow", 0, 0, 60, GOLD_LEAF, DISPLAY), scale=size / 60)
 
@@ -36,7 +36,7 @@ def cusped_arch(half, top, spring, foot=HEIGHT):
 def skyline(horizon):
     """Far domes and towers about x = 0."""
     def dome(x, size, base):
-        return at(x, horizon - base, path("M-9 0C-15-9-5-14 0-21 5-14 15-9 9 0V90H-9Z", "#4a1648"),
+        return at(x, horizon - base, path("M-9 0C-15-9-5-14 0-21 5-14 15-9 9 0V140H-9Z", "#4a1648"),
                   stroke("M0-20v-6M-10.5 1h21", "#4a1648", 1.2),
                   path("M-2.2 15V8Q0 4 2.2 8v7Z", alpha(LAMPLIGHT, 0.8)), scale=size)
 

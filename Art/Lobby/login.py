@@ -9,12 +9,12 @@ COLUMN = 410
 def title():
     suits = [gold_icon(name, COLUMN + 14 * (n - 1.5), 139, 8) for n, name in enumerate(("spade", "heart", "club", "diamond"))]
     return [rays(COLUMN, 78, 190, GOLD, 20, 0.13), halo(COLUMN, 78, 130, "#ff8a4a", 0.4),
-            shadow(card_fan(COLUMN, 48, 62, (("Q", "diamond"), ("K", "club"), ("A", "heart")), spread=21), depth=2),
-            shadow(chip(COLUMN - 66, 66, 16, BLUE), chip(COLUMN + 68, 68, 16, GREEN), chip(COLUMN + 88, 76, 12, RED)),
-            logo(COLUMN, 91, 60),
+            shadow(card_fan(COLUMN, 45, 62, (("Q", "diamond"), ("K", "club"), ("A", "heart")), spread=21), depth=2),
+            shadow(chip(COLUMN - 62, 62, 16, BLUE), chip(COLUMN + 68, 64, 16, GREEN), chip(COLUMN + 88, 72, 12, RED)),
+            logo(COLUMN, 87, 60),
             text("THE  THREE-CARD  PALACE", COLUMN, 125.5, 9.5, GOLD_LIGHT, HEAVY, letter_spacing=20),
             suits, mirrored(at(COLUMN + 30, 138, divider(62, 0.9)), about=COLUMN),
-            sparkle(COLUMN - 99, 70, 11), sparkle(COLUMN + 104, 84, 7), sparkle(COLUMN + 56, 26, 5)]
+            sparkle(COLUMN - 99, 66, 11), sparkle(COLUMN + 104, 80, 7), sparkle(COLUMN + 56, 26, 5)]
 
 
 def stakes():
@@ -27,8 +27,7 @@ def stakes():
 picture("login/img_Login_Background.png", WIDTH, HEIGHT,
         backdrop(WIDTH, HEIGHT, "#641840"), window(150, 104, 14, 112, 196), bokeh(40, 3), vignette(), title(),
         drape(52), at(WIDTH, 0, drape(40), scale=(-1, 1)), lantern(270, 34, 0.9), lantern(62, 26, 0.8),
-        hostess(150, 48, 1.42), card_table(150, 316, 215, 62), stakes(),
-        text("For amusement only: chips have no cash value.", 450, 308, 7.5, alpha(CREAM, 0.5), BODY))
+        hostess(150, 48, 1.42), card_table(150, 316, 215, 62), stakes())
 
 
 def login_button(tone, glyph, caption):

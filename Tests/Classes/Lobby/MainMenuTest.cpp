@@ -1,0 +1,344 @@
+// The lobby's main view and its commands, the settings panel and the help pages.
+#include "Tests/Support/ClientTest.h"
+
+#include "BuildSettings.h"
+#include "Classes/AppFrame/App/RootScene.h"
+#include "Classes/AppFrame/Dialogs/GameLoading.h"
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
+#include "Classes/Lobby/Settings/ManualLayer.h"
+#include "Classes/State/CDataManager.h"
+#include "Classes/State/CMsgManager.h"
+#include "Platform/Engine/Services/Audio.h"
+#include "Platform/Engine/Services/Settings.h"
+#include "Tests/Support/NotificationLog.h"
+
+using namespace GameServer;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using MusicState = engine::Audio::MusicState;
+
+namespace {
+
+constexpr char kQuickStartButton[] = "bn_mainmenu_rightui-0.png";
+constexpr char kTablesButton[] = "bn_mainmenu_rightui-1.png";
+constexpr char kTournamentButton[] = "bn_mainmenu_rightui-2.png";
+constexpr char kSitAndGoButton[] = "bn_mainmenu_rightui-3.png";
+constexpr char kSettingsButton[] = "bn_MainMenu_Settings.png";
+constexpr char kBackButton[] = "bn_InformLayer_Back_s01.png";
+constexpr char kRowButton[] = "bn_Setting_Common_s01.png";
+constexpr char kNoConnection[] = "Can't connect game server, please check network";
+constexpr engine::Point kAvatarArea{500, 20};
+constexpr engine::Point kSignInArea{400, 295};
+constexpr int kTournamentKind = 1;
+
+class MainMenuTest : public ClientTest {
+protected:
+    static CDataManager& state() { return *CDataManager::sharedDataManager(); }
+    static MusicState music() { return engine::Audio::shared().musicState(); }
+    bool isLoading() const { return onStage<GameLoading>(); }
+
+    void answerQuickStart(int gameType) {
+        GameServerQuickStartResponse response;
+        response.set_result(RESULT_SUCCESS);
+        response.mutable_tableinfo()->set_gametype(static_cast<EnumGameType>(gameType));
+        response.mutable_tableinfo()->set_tableid(7);
+        response.mutable_tableinfo()->set_seatcount(5);
+        hall.send(Command::QuickStartResponse, response);
+    }
+
+    void answerEnterGame(EnumGameType gameType, int result = RESULT_SUCCESS) {
+        GameServerEnterGameResponse response;
+        response.set_result(static_cast<EnumResult>(result));
+        response.set_gametype(gameType);
+        hall.send(Command::EnterGameResponse, response);
+    }
+
+    void sendTournamentRooms(std::initializer_list<int> roomIDs) {
+        Tournament::GetTournamentGameRoomListResponse list;
+        list.set_gametype(kGameTypeTournament);
+        list.set_tournamentgametype(kTournamentKind);
+        for (const int id : roomIDs) list.add_tournamentroomids(id);
+        hall.send(Command::GetTournamentGameRoomListResponse, list);
+    }
+
+    void sendTournamentConfig(int roomID) {
+        Tournament::GetTournamentConfigResponse config;
+        config.set_result(0);
+        config.set_gametype(kGameTypeTournament);
+        config.set_tournamentgametype(kTournamentKind);
+        config.set_tournamentroomid(roomID);
+        hall.send(Command::GetTournamentConfigResponse, config);
+    }
+
+    void openLowerSettings() {
+        player.tap(kSettingsButton);
+        player.drag({284, 60}, {284, 200});
+        player.wait(1);
+    }
+};
+
+TEST_F(MainMenuTest, QuickStartLeadsToATableOfThisGameOnly) {
+    logIn();
+    NotificationLog posts{NOTIFICATION_GOTO_GAMEPLAY_VEZ};
+    player.tap(kQuickStartButton);
+    const auto request = hall.next<GameServerQuickStartRequest>();
+    EXPECT_EQ(request.gametype(), kGameTypeNormal);
+    EXPECT_EQ(request.basescore(), 0u);
+    EXPECT_THAT(host.events(), ElementsAre("onQuickStart"));
+    EXPECT_TRUE(isLoading());
+    player.shot("lobby-loading");
+
+    answerQuickStart(kGameTypeSlots);
+    EXPECT_FALSE(isLoading());
+    EXPECT_THAT(posts.take(), IsEmpty());
+    EXPECT_EQ(music(), MusicState::Playing);
+
+    answerQuickStart(kGameTypeNormal);
+    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_GOTO_GAMEPLAY_VEZ});
+    EXPECT_EQ(onStage<CMainMenuVEZ>(), nullptr);
+    EXPECT_EQ(music(), MusicState::Stopped);
+}
+
+TEST_F(MainMenuTest, RefusedQuickStartSaysWhy) {
+    const std::pair<std::optional<int>, const char*> cases[] = {{std::nullopt, "Not neough chips to enter room"},
+                                                                {2, "UnFinished Game to enter room"},
+                                                                {0, "Other Exception to enter room"}};
+    logIn();
+    for (const auto& [reason, toast] : cases) {
+        player.tap(kQuickStartButton);
+        GameServerQuickStartResponse response;
+        response.set_result(static_cast<EnumResult>(1));
+        if (reason) response.set_failreason(*reason);
+        hall.send(Command::QuickStartResponse, response);
+        EXPECT_TRUE(player.seesExactly(toast));
+        EXPECT_FALSE(isLoading());
+        player.waitUntilGone(toast, 3.1);
+    }
+}
+
+TEST_F(MainMenuTest, ButtonPressedWithoutAConnectionIsReplayedAfterEveryLogin) {
+    logIn();
+    hall.cut();
+    player.wait(1);
+    EXPECT_FALSE(player.sees(kNoConnection));
+    EXPECT_FALSE(hall.isConnected());
+
+    hall.setListening(false, ScriptedHall::Server::Dispatch);
+    player.tap(kQuickStartButton);
+    player.waitFor(kNoConnection);
+    EXPECT_FALSE(isLoading());
+    EXPECT_THAT(host.events(), IsEmpty());
+    player.tap({284, 160});
+
+    hall.setListening(true, ScriptedHall::Server::Dispatch);
+    player.tap(kQuickStartButton);
+    player.wait(1);
+    EXPECT_EQ(hall.next<LoginRequest>().logintype(), LOGIN_TYPE_GUEST);
+    EXPECT_EQ(hall.all<GameServerQuickStartRequest>().size(), 1u);
+
+    // A game that is still running is resumed by its own request, without a user query.
+    hall.forgetRequests();
+    hall.loginAnswer->set_offline2online(true);
+    hall.send(Command::LoginResponse, *hall.loginAnswer);
+    EXPECT_EQ(hall.all<GameServerQuickStartRequest>().size(), 1u);
+    EXPECT_THAT(hall.all<GameServerQueryUserInfoRequest>(), IsEmpty());
+}
+
+TEST_F(MainMenuTest, GamesThatAreClosedOrUnlistedAreComingSoon) {
+    hall.loginAnswer->mutable_gameinfo()->RemoveLast();
+    for (GameInfo& game : *hall.loginAnswer->mutable_gameinfo()) game.set_gametypestatus(GAME_TYPE_STATUS_COMING_SOON);
+    logIn();
+    for (const char* button : {kTablesButton, kTournamentButton, kSitAndGoButton}) {
+        player.tap(button);
+        player.tap("coming soon");
+        EXPECT_FALSE(player.sees("coming soon"));
+    }
+    EXPECT_THAT(hall.commands(), IsEmpty());
+}
+
+TEST_F(MainMenuTest, RoomListOpensOnceItsRoomsAreKnownAndOutlastsTheLobby) {
+    logIn();
+    player.tap(kSitAndGoButton);
+    EXPECT_EQ(hall.next<GameServerEnterGameRequest>().gametype(), kGameTypeSitAndGo);
+    answerEnterGame(GAME_TYPE_TARROW_SIT_AND_GO, 1);
+    EXPECT_FALSE(isLoading());
+    EXPECT_TRUE(player.seesPicture(kSitAndGoButton));
+
+    player.tap(kSitAndGoButton);
+    answerEnterGame(GAME_TYPE_TARROW_SIT_AND_GO);
+    EXPECT_FALSE(player.seesPicture(kSitAndGoButton));
+
+    RootScene::sharedRootScene()->showMainMenuLayer();
+    player.wait(1);
+    EXPECT_EQ(CMainMenuVEZ::m_iShowMainMenuType, kLobbySitAndGo);
+    EXPECT_FALSE(player.seesPicture(kSitAndGoButton));
+    host.forgetCalls();
+    player.tap(kSignInArea);
+    EXPECT_THAT(host.events(), IsEmpty());
+}
+
+TEST_F(MainMenuTest, TournamentListOpensWhenEveryRoomHasAnswered) {
+    logIn();
+    player.tap(kTournamentButton);
+    EXPECT_THAT(hall.commands(), ElementsAre(Command::GetTournamentGameTypeRequest));
+    hall.forgetRequests();
+
+    sendTournamentRooms({11, 12});
+    const Command perRoom[] = {Command::QueryIsUserInTournamentRequest, Command::GetTournamentPlayerCountRequest,
+                               Command::GetTournamentConfigRequest};
+    EXPECT_THAT(hall.commands(), ElementsAre(perRoom[0], perRoom[1], perRoom[2], perRoom[0], perRoom[1], perRoom[2]));
+
+    sendTournamentConfig(11);
+    EXPECT_TRUE(isLoading());
+    sendTournamentConfig(12);
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(CMainMenuVEZ::m_iShowMainMenuType, kLobbyTournaments);
+}
+
+TEST_F(MainMenuTest, LateTournamentConfigLeavesAnotherListAlone) {
+    logIn();
+    sendTournamentRooms({11});
+    player.tap(kTablesButton);
+    answerEnterGame(GAME_TYPE_TARROW_NORMAL);
+    player.wait(1);
+    const std::string before = player.describeScreen();
+
+    sendTournamentConfig(11);
+    EXPECT_EQ(player.describeScreen(), before);
+    EXPECT_EQ(CMainMenuVEZ::m_iShowMainMenuType, kLobbyNormalRooms);
+}
+
+TEST_F(MainMenuTest, TalkTimeAddressCarriesTheChannelEncoded) {
+    host.answer("districhannelidnew", "a&sign=1 #");
+    logIn();
+    player.tap("bn_MainMenu_GetTalkTime.png");
+    const std::string address = web.url() +
+                                "/ynhf/start?awardClassId=0&userName=1001&reason=2&gameid=031&gametype=16&roomid=1"
+                                "&channel=a%26sign%3D1%20%23&taskid=-1&isplaytitle=false&sign=" +
+                                buildSettings().talkTimeSign;
+    EXPECT_THAT(host.calls(), Contains(HostCall{"openurlbybrowserview", address}));
+}
+
+TEST_F(MainMenuTest, NoticesAreShownOneAtATimeHoweverTheyAreClosed) {
+    logIn();
+    for (const uint64_t id : {1, 2, 3}) {
+        state().m_vcSysNoticeMsg.push_back(
+            {.m_strTitle = fmt::format("Notice {}", id), .m_strContent = "The hall closes at ten.", .m_uNoticeID = id});
+    }
+    ForcePopNotificationNotify force;
+    for (const uint64_t id : {3, 99, 1, 2}) force.add_notificationid(id);
+    postMessage(NOTIFICATION_SYSTEMNOTICE_POPUP, force);
+    postNotification(NOTIFICATION_SYSTEMNOTICE_IMPORTENT);
+    player.wait(0.5);
+    player.shot("notice");
+    EXPECT_TRUE(player.sees("Notice 3"));
+    EXPECT_TRUE(player.sees("The hall closes at ten."));
+    EXPECT_EQ(player.findAll("Notice").size(), 1u);
+
+    player.tap({10, 310});
+    EXPECT_FALSE(player.sees("Notice"));
+    postNotification(NOTIFICATION_SYSTEMNOTICE_IMPORTENT);
+    EXPECT_TRUE(player.sees("Notice 1"));
+
+    player.waitUntilGone("Notice 1", 5.5);
+    postNotification(NOTIFICATION_SYSTEMNOTICE_IMPORTENT);
+    EXPECT_TRUE(player.sees("Notice 2"));
+    EXPECT_THAT(state().m_vcImportantSysNoticeMsg, IsEmpty());
+    EXPECT_EQ(state().m_vcSysNoticeMsg.size(), 3u);
+}
+
+TEST_F(MainMenuTest, BottomBarFollowsMyChipsAndUnreadMessages) {
+    logIn();
+    const auto showUnread = [](int count) {
+        CMsgManager::SharedMsgManager()->setFriendMessageUnreadCount(count);
+        postNotification(NOTIFICATION_UNREAD_MSG_COUNT_CHANGED);
+    };
+    EXPECT_FALSE(player.seesPicture("img_MainMenu_MsgCountBg.png"));
+    showUnread(9);
+    EXPECT_TRUE(player.seesExactly("9"));
+    showUnread(10);
+    EXPECT_TRUE(player.seesExactly("9+"));
+
+    state().m_MyUserInfo.m_llTotalScore = 5'000'000'000;
+    postNotification(NOTIFICATION_UPDATE_MYINFO);
+    const engine::Rect icon = player.find("img_MainMenu_ChipsIcon.png").bounds;
+    const engine::Rect number = player.find(" 5000000000").bounds;
+    EXPECT_NEAR(icon.right(), number.left(), 0.6);
+    EXPECT_NEAR((icon.left() + number.right()) / 2, 485, 0.6);
+    player.shot("lobby-unread");
+
+    postNotification(NOTIFICATION_RESET_PLAYER_INFO);
+    EXPECT_TRUE(player.seesExactly(" 0"));
+    EXPECT_FALSE(player.sees(ScriptedHall::kMyNick));
+}
+
+TEST_F(MainMenuTest, SwitchesTakeEffectAtOnceAndAreKept) {
+    const std::pair<const char*, const char*> switches[] = {{"Download Avatar", UD_KEY_DOWNLOAD_AVATAR},
+                                                            {"Show Broadcast", UD_KEY_BOOL_SHOWXIAOLABA},
+                                                            {"Music", UD_KEY_BOOL_MUSIC},
+                                                            {"Sound", UD_KEY_BOOL_SOUND}};
+    logIn();
+    player.tap(kSettingsButton);
+    player.shot("settings");
+    for (const auto& [name, key] : switches) {
+        player.tapBeside("img_Settings_SwitchOn.png", name);
+        engine::Settings::shared().reload();
+        EXPECT_FALSE(engine::Settings::shared().getBool(key, true)) << name;
+    }
+    EXPECT_FALSE(state().m_bDownloadAvatar);
+    EXPECT_EQ(music(), MusicState::Stopped);
+    EXPECT_THAT(host.events(), ElementsAre("onShowSettings", "onDownloadAvatarChanged", "onShowXiaolabaChange",
+                                           "onMusicValueChanged", "onSoundValueChanged"));
+
+    player.tap(kBackButton);
+    player.tap(kSettingsButton);
+    EXPECT_EQ(player.findAll("img_Settings_SwitchOff.png").size(), 4u);
+    player.tapBeside("img_Settings_SwitchOff.png", "Sound");
+    player.tapBeside("img_Settings_SwitchOff.png", "Music");
+    EXPECT_EQ(music(), MusicState::Playing);
+}
+
+TEST_F(MainMenuTest, SettingsCoverTheLobbyAndSurviveACancelledLogout) {
+    logIn();
+    openLowerSettings();
+    player.shot("settings-lower");
+    // The sign-in icon, the quick-start button and my head lie beneath these.
+    for (const engine::Point point : {kSignInArea, {486, 260}, {555, 20}}) player.tap(point);
+
+    player.tapBeside(kRowButton, "Logout");
+    player.wait(0.5);
+    player.shot("settings-logout");
+    player.tap("Cancel");
+    EXPECT_TRUE(player.seesExactly("System settings"));
+    EXPECT_TRUE(hall.isConnected());
+    EXPECT_THAT(host.events(), ElementsAre("onShowSettings", "onLogout"));
+}
+
+TEST_F(MainMenuTest, HelpPagesCoverTheLobbyUntilTheirBackButton) {
+    logIn();
+    openLowerSettings();
+    player.tap("View");
+    EXPECT_FALSE(player.sees("System settings"));
+    EXPECT_TRUE(player.seesPicture("img_mainmenu_normalhelp_content.png"));
+    EXPECT_TRUE(player.seesExactly("Contact us: " + buildSettings().supportMailbox));
+    player.shot("help");
+    player.tap(kQuickStartButton);
+    player.tap(kAvatarArea);
+    player.tap(kBackButton);
+    EXPECT_EQ(onStage<ManualLayer>(), nullptr);
+    EXPECT_THAT(host.events(), ElementsAre("onShowSettings", "SettingsLayer.onShowHelp", "onShowHelp"));
+
+    for (const int mode : {kManualTournament, kManualSitAndGo, 3}) {
+        onStage<CMainMenuVEZ>()->ShowHelp(mode);
+        player.shot(fmt::format("help-{}", mode));
+        EXPECT_TRUE(player.sees("Players get knocked out"));
+        EXPECT_EQ(bool(player.sees("Top three players")), mode == kManualTournament);
+        EXPECT_EQ(bool(player.sees("all the buy in of other players")), mode == kManualSitAndGo);
+        player.tap(kBackButton);
+    }
+}
+
+} // namespace
