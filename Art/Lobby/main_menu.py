@@ -34,11 +34,11 @@ def game_button(index, tone, caption, hint, *emblem):
             clipped(face, rect(0, 0, 164, 56, damask(WHITE, 0.06)), rays(32, 28, 52, GOLD_LIGHT, 12, 0.4),
                     halo(32, 28, 28, GOLD_LIGHT, 0.45)),
             shadow(emblem, depth=0.8),
-            raised_text(caption, 105, 21.5, 17.5, vertical(WHITE, GOLD_LIGHT), darker(colour, 0.65), fit=90),
-            shadow(text(hint, 105, 38, 8.5, lighter(colour, 0.85), fit=90), depth=0.5, opacity=0.8))
+            raised_text(caption, 105, 21.5, 17.5, vertical(WHITE, GOLD_LIGHT), darker(colour, 0.65), fit=88),
+            shadow(text(hint, 105, 38, 8.5, lighter(colour, 0.85), fit=88), depth=0.5, opacity=0.8))
 
 
-game_button(0, "green", "PLAY NOW", "Take the first free seat", card_fan(32, 25, 30, spread=19))
+game_button(0, "green", "PLAY NOW", "Take the first free seat", card_fan(33, 25, 29, spread=16))
 game_button(1, "blue", "TABLES", "Choose your stakes", chip_heap(33, 28, 48))
 game_button(2, "#8a2f9c", "TOURNAMENT", "Compete for prizes", emoji("🏆", 32, 27, 38))
 game_button(3, "#dd6a12", "SIT & GO", "Winner takes all", emoji("👑", 32, 21, 33),

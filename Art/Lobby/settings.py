@@ -1,9 +1,13 @@
 """The settings panel, whose brown texts stand on ivory sheets, and the help pages."""
 
 from kit import *
+from Lobby._scenery import card_table
 
-picture("img_settingLayer_bg.png", 568, 320, backdrop(568, 320), at(0, 40, corner_scrolls(568, 280, 7)),
-        mirrored(at(150, 56, divider(92)), about=284), text("MAKE IT YOURS", 284, 57, 8.5, alpha(GOLD, 0.8), letter_spacing=12))
+# The sheets scroll away under the gold line.
+picture("img_settingLayer_bg.png", 568, 320, backdrop(568, 320), rect(0, 74, 568, 246, alpha(INK, 0.3)),
+        rect(0, 72.8, 568, 1.2, horizontal(alpha(GOLD_DARK, 0.3), GOLD, alpha(GOLD_DARK, 0.3))),
+        [gold_icon(suit, 284 + 20 * (n - 1.5), 56, 12) for n, suit in enumerate(("spade", "heart", "club", "diamond"))],
+        mirrored(at(130, 55, divider(110)), about=284))
 picture("img_nine_bg-1.png", 36, 36,
         rect(0.6, 0.6, 34.8, 34.8, "#fbf0d9", RADIUS, stroke=GOLD_DARK, stroke_width=1.2),
         rect(2.2, 2.2, 31.6, 31.6, radius=RADIUS - 1.6, stroke=alpha(GOLD, 0.55), stroke_width=0.6))
@@ -24,20 +28,27 @@ picture("img_Settings_SwitchOn.png", *TRACK, switch_track(GREEN, "ON", 21))
 picture("img_Settings_SwitchOff.png", *TRACK, switch_track("#8d7a70", "OFF", 41))
 picture("img_Settings_SwitchThumb.png", 30, 30, shadow(coin(15, 14.6, 11.5), depth=0.7))
 
-picture("img_mainmenu_help_bg.png", 568, 320, backdrop(568, 320), at(8, 43, panel(552, 253, margin=2)))
+PAGE = (552, 254)
+
+# The prizes lie below the three rules of a tournament; the general help covers them with a page of its own.
+PRIZES = [rays(276, 226, 110, GOLD, 18, 0.16), halo(276, 222, 70, opacity=0.3), card_table(276, 262, 210, 36),
+          chip_heap(190, 224, 62), chip_heap(362, 224, 62), shadow(emoji("🏆", 276, 211, 62)),
+          [shadow(coin(x, y, 7)) for x, y in ((236, 240), (247, 243), (311, 242))], sparkle(300, 188, 7), sparkle(246, 204, 4)]
+
+picture("img_mainmenu_help_bg.png", 568, 320, backdrop(568, 320), at(8, 43, panel(*PAGE, PRIZES, margin=2)))
 
 RULES = (
     ("Boot", "Everyone puts the boot into the pot and is dealt three cards, face down."),
     ("Blind", "Bet without looking at your cards, for a limited number of rounds."),
     ("Chaal", "Once you See your cards you bet twice the blind stake. Raise with +."),
     ("Pack", "Give up the hand, and what you have bet."),
-    ("Side Show", "Ask the player before you to compare cards. The weaker hand packs."),
+    ("Side Show", "Once you both have seen, ask the player before you to compare. The weaker packs."),
     ("Show", "When two are left, or the pot reaches its limit, the best hand takes the pot."),
 )
 HANDS = (
     ("Trail", "Three of a kind", "A spade", "A heart", "A club"),
     ("Pure Run", "A run in one suit", "A heart", "K heart", "Q heart"),
-    ("Colour", "All of one suit", "K club", "9 club", "4 club"),
+    ("Color", "All of one suit", "K club", "9 club", "4 club"),
     ("Run", "Three in a row", "9 diamond", "8 spade", "7 heart"),
     ("Pair", "Two of a kind", "J spade", "J diamond", "5 club"),
     ("High Card", "Ace is highest", "A diamond", "10 club", "6 spade"),
@@ -56,14 +67,14 @@ def rule(row, name, words):
 
 def hand(place, name, words, *cards):
     return at(284 + 124 * (place % 2), 33 + 59 * (place // 2), tile(121, 57),
-              [playing_card(20 + 15 * n, 27, 38, *card.split(), rotate=5 * (n - 1)) for n, card in enumerate(cards)],
-              medal(93, 13, 8, "gold", str(place + 1)), text(name, 93, 30, 10.5, GOLD_LIGHT, fit=47),
-              text(words, 93, 42, 7, CREAM, BODY, fit=48))
+              [playing_card(20.5 + 14 * n, 27, 35, *card.split(), rotate=5 * (n - 1)) for n, card in enumerate(cards)],
+              medal(92, 14, 9.5, "gold", str(place + 1)), text(name, 92, 32, 10.5, GOLD_LIGHT, fit=45),
+              text(words, 92, 44, 7, CREAM, BODY, fit=46))
 
 
-picture("img_mainmenu_normalhelp_content.png", 540, 244,
-        heading("How to play", 12, 256), [rule(row, *entry) for row, entry in enumerate(RULES)],
-        rect(276, 14, 0.6, 216, vertical(alpha(GOLD, 0), alpha(GOLD, 0.5), alpha(GOLD, 0))),
-        heading("Hands, best first", 284, 245), [hand(place, *entry) for place, entry in enumerate(HANDS)],
-        paragraph("A-2-3 is the lowest run. A 2-3-5 of mixed suits beats a Trail, and is otherwise a plain High Card.",
-                  406, 218, 236, 9, anchor="middle", leading=1.3))
+picture("img_mainmenu_normalhelp_content.png", *PAGE, panel(*PAGE, margin=2),
+        at(6, 5, heading("How to play", 12, 256), [rule(row, *entry) for row, entry in enumerate(RULES)],
+           rect(276, 14, 0.6, 216, vertical(alpha(GOLD, 0), alpha(GOLD, 0.5), alpha(GOLD, 0))),
+           heading("Hands, best first", 284, 245), [hand(place, *entry) for place, entry in enumerate(HANDS)],
+           paragraph("A-2-3 is the lowest run. A 2-3-5 of mixed suits beats a Trail, and is otherwise a plain High Card.",
+                     406, 218, 236, 9, anchor="middle", leading=1.3)))

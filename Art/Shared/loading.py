@@ -8,8 +8,9 @@ def spinner(centre, radius, dot):
                    opacity=1 - n / 13) for n in range(12)]
 
 
-# The spinner turns 2 points above the middle of its base and of the short strip.
-picture("loading/img_loading_bg-0.png", 170, 52, shadow(at(2, 1, plate(166, 46, 0.9))))
+# Covers both buttons of the login screen.
+picture("loading/img_loading_bg-0.png", 204, 124, panel(204, 124, corner_scrolls(204, 124, 8), margin=3))
+# The spinner turns 2 points above the middle of its base.
 picture("loading/img_loading_spr.png", 30, 30, shadow(chip(15, 12.7, 11.5), depth=0.7))
 picture("loading/img_loading_frame_spr-0.png", 42, 42, spinner(21, 16.5, 2.4))
 picture("loading/img_loading_frame_spr-1.png", 36, 36, shadow(spinner(18, 13, 2.8), depth=0.4))

@@ -71,6 +71,8 @@ void MainMenuBottomUI::InitAvatar() {
     // The lobby's own touch area, which takes in the name and the chips, opens the profile.
     m_pAvatar->setTouchEnabled(false);
     m_pAvatar->setPosition(kAvatar.position());
+    // Scaled about the middle of the head, which would otherwise move over the edge of the screen.
+    m_pAvatar->setAnchor({0, 0});
     m_pAvatar->setScale(kAvatarScale);
 
     m_pNickName = addTo(*this, makeLabel(kNickName), kPlayerZOrder);

@@ -1,5 +1,5 @@
 // The lobby's main view and its commands, the settings panel and the help pages.
-#include "Tests/Support/ClientTest.h"
+#include "Tests/Support/LocalHallTest.h"
 
 #include "BuildSettings.h"
 #include "Classes/AppFrame/App/RootScene.h"
@@ -79,6 +79,19 @@ protected:
         player.wait(1);
     }
 };
+
+using MainRoadTest = LocalHallTest;
+
+TEST_F(MainRoadTest, GuestLogsInAndQuickStartsAtTheLocalHall) {
+    logInAsGuest();
+    EXPECT_TRUE(player.seesExactly(fmt::format(" {}", me().chips)));
+    player.wait(2.5);
+    player.shot("lobby");
+
+    player.tap(kQuickStartButton);
+    player.waitUntil([&] { return !onStage<CMainMenuVEZ>(); });
+    EXPECT_EQ(CDataManager::sharedDataManager()->m_lastQuickStartResponse.tableinfo().gametype(), kGameTypeNormal);
+}
 
 TEST_F(MainMenuTest, QuickStartLeadsToATableOfThisGameOnly) {
     logIn();
