@@ -36,7 +36,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # Lets ccache serve precompiled headers, and share its results between checkouts.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-fpch-preprocess)
@@ -53,6 +53,8 @@ endif()
 set(TARROW_STANDARD_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <mutex>
     <optional> <set> <span> <string> <string_view> <thread> <unordered_map> <vector> <fmt/format.h>)
+
+set(TARROW_CLIENT_HEADERS <ClientGameServer/clientgameserver.pb.h> <Platform/Engine/Engine.h>)
 
 # Sets `result` to every C++ source in the given folders and below.
 function(tarrow_sources result)

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Services/CredentialStore.h"
 #include "Platform/Engine/Services/Files.h"
 #include "Platform/Engine/Services/Settings.h"
+#include "Tests/Support/Basic/BuildPath.h"
 #include "Tests/Support/Basic/ChildProcess.h"
 #include "Tests/Support/OtherThreads.h"
 
@@ -44,7 +45,7 @@ ClientTest::ClientTest()
     setenv("TZ", "UTC", 1);
     setenv("no_proxy", "*", 1);
     engine::Clock::freezeAt(std::chrono::seconds(kStartTime));
-    engine::Files::shared().setAssetRoot(TARROW_ASSETS_DIR);
+    engine::Files::shared().setAssetRoot(buildPath("assets"));
     engine::Files::shared().setWritablePath(dataFolder());
     buildSettings().setWebBase(web.url());
     host.afterResult = [this] {

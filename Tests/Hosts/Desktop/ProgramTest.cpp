@@ -1,5 +1,6 @@
 #include "Platform/Engine/Graphics/Image.h"
 #include "Tests/Hosts/Desktop/ScriptedProgram.h"
+#include "Tests/Support/Basic/BuildPath.h"
 #include "Tests/Support/Basic/WebServer.h"
 
 #include <gmock/gmock.h>
@@ -117,8 +118,9 @@ TEST_F(ProgramTest, ATerminationSignalEndsItCleanly) {
 }
 
 TEST_F(ProgramTest, TheDefaultDataFolderFollowsTheXdgRules) {
-    const std::vector<std::string> line{TARROW_PROGRAM, "--headless",  "--script", "/dev/null",
-                                        "--dispatch",   "127.0.0.1:1", "--web",    "http://127.0.0.1:1"};
+    const std::vector<std::string> line{
+        buildPath("bin/tarrow"), "--headless", "--script",          "/dev/null", "--dispatch",
+        "127.0.0.1:1",           "--web",      "http://127.0.0.1:1"};
     EXPECT_EQ(ChildProcess(line, {{"HOME", folder.path()}, {"XDG_DATA_HOME", folder.pathOf("xdg")}}).wait(), 0);
     EXPECT_TRUE(folder.has("xdg/tarrow/device-id"));
     EXPECT_EQ(ChildProcess(line, {{"HOME", folder.path()}, {"XDG_DATA_HOME", "relative"}}).wait(), 0);
@@ -137,7 +139,7 @@ TEST_F(ProgramTest, WhatCannotWorkIsRefusedInOneLine) {
         {{"--script", folder.pathOf("absent")}, "script"},
         {{"--data-dir", file + "/below"}, "data folder"},
     };
-    const std::vector<std::string> usual{TARROW_PROGRAM, "--headless", "--data-dir", data, "--script", "-"};
+    const std::vector<std::string> usual{buildPath("bin/tarrow"), "--headless", "--data-dir", data, "--script", "-"};
     for (const auto& [options, reason] : cases) {
         std::vector<std::string> line = usual;
         line.insert(line.end(), options.begin(), options.end());
@@ -146,12 +148,12 @@ TEST_F(ProgramTest, WhatCannotWorkIsRefusedInOneLine) {
 
     expectRefusal(usual, "OpenGL", {{"SDL_VIDEO_EGL_DRIVER", "absent.so"}});
     expectRefusal(
-        {TARROW_PROGRAM, "--data-dir", data, "--script", "-"}, "display",
+        {buildPath("bin/tarrow"), "--data-dir", data, "--script", "-"}, "display",
         {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}, {"XDG_RUNTIME_DIR", folder.path()}});
 
-    const std::filesystem::path build = std::filesystem::path(TARROW_PROGRAM).parent_path().parent_path();
+    const std::filesystem::path build = std::filesystem::path(buildPath("bin/tarrow")).parent_path().parent_path();
     std::filesystem::create_directory(folder.pathOf("bin"));
-    std::filesystem::copy_file(TARROW_PROGRAM, folder.pathOf("bin/tarrow"));
+    std::filesystem::copy_file(buildPath("bin/tarrow"), folder.pathOf("bin/tarrow"));
     std::filesystem::create_directory_symlink(build / "lib", folder.pathOf("lib"));
     expectRefusal({folder.pathOf("bin/tarrow"), "--headless", "--data-dir", data, "--script", "-"}, "missing");
 }

@@ -1,4 +1,5 @@
 #include "Tests/Hosts/Desktop/ScriptedProgram.h"
+#include "Tests/Support/Basic/BuildPath.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -7,8 +8,9 @@
 namespace {
 
 std::vector<std::string> commandLine(const std::string& dataFolder, const std::vector<std::string>& options) {
-    std::vector<std::string> line{TARROW_PROGRAM, "--headless", "--script",    "-",     "--data-dir",
-                                  dataFolder,     "--dispatch", "127.0.0.1:1", "--web", "http://127.0.0.1:1"};
+    std::vector<std::string> line{
+        buildPath("bin/tarrow"), "--headless", "--script",          "-", "--data-dir", dataFolder, "--dispatch",
+        "127.0.0.1:1",           "--web",      "http://127.0.0.1:1"};
     line.insert(line.end(), options.begin(), options.end());
     return line;
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Nodes/Scene.h"
 #include "Platform/Engine/Services/Files.h"
+#include "Tests/Support/Basic/BuildPath.h"
 
 #include <filesystem>
 
@@ -40,7 +41,7 @@ void engine::PrintTo(const Point& point, std::ostream* out) {
 }
 
 StageTest::StageTest() {
-    std::filesystem::create_directory_symlink(TARROW_ASSETS_DIR "/fonts", folder.pathOf("fonts"));
+    std::filesystem::create_directory_symlink(buildPath("assets/fonts"), folder.pathOf("fonts"));
     Files::shared().setAssetRoot(folder.path());
     Files::shared().setWritablePath(folder.path());
     Clock::freeze();
