@@ -4,11 +4,12 @@ from kit import *
 
 picture("img_Avatar_Mask.png", 60, 60, circle(30, 30, 29.5, WHITE))
 
+# These two ribbons lie across the top of the head, the only part of it that opened cards leave free at every seat.
 picture("ZaraZorUduzi/img_GamePlay_WinnerIndicator.png", 80, 80,
         glow(circle(40, 40, 29.5, stroke=GOLD_METAL, stroke_width=2.6), spread=2.2),
-        at(15, 17, gold_icon("crown", 0, 0, 21), rotate=-42), at(3, 53, ribbon(74, 19, "red", "WINNER")))
+        at(3, 10, ribbon(74, 18, "red", "WINNER")), medal(40, 63, 7.5), icon("crown", 40, 62.6, 7.5, GOLD_DEEP))
 picture("ZaraZorUduzi/img_GamePlay_LoserIndicator.png", 80, 80,
-        greyed(at(7, 53, ribbon(66, 19, "#55586a", "LOST")), saturation=0.3))
+        greyed(at(7, 10, ribbon(66, 18, "#55586a", "LOST")), saturation=0.3))
 picture("ZaraZorUduzi/img_GamePlay_Guzhuyizhi.png", 80, 80,
         glow(circle(40, 40, 29.5, stroke=ORANGE, stroke_width=2), colour="#ff5a1e"),
         at(5, 53, ribbon(70, 19, "orange", "ALL IN")))

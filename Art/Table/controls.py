@@ -9,8 +9,9 @@ for number, glyph in enumerate(("minus", "plus")):
         picture(f"{FOLDER}bn_gamebottom_gamebtn-{number}-{suffix}.png", 35, 38,
                 at(0, 1, button(35, 35, "gold", icon=glyph, state=state)))
 
-# One picture serves PACK, CHAAL and SHOW, so it is neither green nor red. The titles sit 2 points above the middle.
-picture(FOLDER + "bn_gamebottom_gamebtn-2-0.png", 86, 38, button(86, 36, "plum"))
+# For betting and showing, and for packing. The titles sit 2 points above the middle.
+picture(FOLDER + "bn_gamebottom_gamebtn-2-0.png", 86, 38, button(86, 36, "green"))
+picture(FOLDER + "bn_gamebottom_gamebtn-3-0.png", 86, 38, button(86, 36, "red"))
 
 # Lies above the minus and plus buttons, and so must end where they begin.
 picture(FOLDER + "img_gamebottom_score_bg.png", 88, 30, field(88, 30, dark=True),

@@ -9,6 +9,7 @@ CENTRE_X, CENTRE_Y = 284, 164
 HALF_WIDTH, HALF_HEIGHT = 243, 106
 RAIL, RACETRACK = 11, 9
 STRIP = 282
+SEATS = ((428, 57), (501, 173), (242, 230), (67, 173), (140, 57))
 
 
 def oval(inset, fill="none", drop=0, **style):
@@ -84,12 +85,18 @@ def table():
                  oval(0.3, stroke=alpha(INK, 0.8), stroke_width=0.7)])
 
 
+def seats():
+    """Marks a free seat, and keeps the rail from showing through a player who sits a hand out."""
+    cushion = shadow(circle(0, 0, 29, radial("#2e0f20", MAROON_DEEP), stroke=alpha(GOLD, 0.4), stroke_width=0.8))
+    return [at(x, y, cushion, icon("person", 0, -1, 24, alpha(GOLD, 0.13))) for x, y in SEATS]
+
+
 def strip():
     return rect(0, STRIP, WIDTH, HEIGHT - STRIP, vertical(alpha(INK, 0.72), alpha("#0a0206", 0.92))) + at(
         0, STRIP - 1, divider(WIDTH, 0.8))
 
 
-picture("img_GamePlay_Background.png", WIDTH, HEIGHT, room(), dealer(), table(), chip_tray(), strip())
+picture("img_GamePlay_Background.png", WIDTH, HEIGHT, room(), dealer(), table(), chip_tray(), seats(), strip())
 
 # The name stands 36 points above the middle of the head, and the chips as far below it.
 picture("img_Player_MyAvatarBackground.png", 68, 88,

@@ -102,7 +102,10 @@ void GamePlayLayerVEZ::CallBackLeaveSeatBC(const GameServer::GameServerLeaveSeat
 }
 
 void GamePlayLayerVEZ::CallBackLeaveSeatRes(const GameServer::GameServerLeaveSeatResponse& response) {
-    if (response.result() == GameServer::RESULT_SUCCESS) onSeatLeft(response.tableid(), response.seatid());
+    if (response.result() == GameServer::RESULT_SUCCESS) {
+        OnShakeHandCard(kMyUISeat, false);
+        onSeatLeft(response.tableid(), response.seatid());
+    }
     PlayGameSound(kSeatSound);
 }
 

@@ -18,6 +18,7 @@ constexpr char kNoMinusPicture[] = "ZaraZorUduzi/bn_gamebottom_gamebtn-0-1.png";
 constexpr char kPlusPicture[] = "ZaraZorUduzi/bn_gamebottom_gamebtn-1-0.png";
 constexpr char kNoPlusPicture[] = "ZaraZorUduzi/bn_gamebottom_gamebtn-1-1.png";
 constexpr char kActionPicture[] = "ZaraZorUduzi/bn_gamebottom_gamebtn-2-0.png";
+constexpr char kPackPicture[] = "ZaraZorUduzi/bn_gamebottom_gamebtn-3-0.png";
 
 constexpr FoolText kRoomLine{"", {238, 185, 1}, 12, {284, 20}};
 constexpr FoolImage kBarHidden = layoutPoint({0, -40});
@@ -27,7 +28,7 @@ constexpr FoolButton kMinusButton{kMinusPicture, kMinusPicture, kNoMinusPicture,
 constexpr FoolButton kPlusButton{kPlusPicture, kPlusPicture, kNoPlusPicture, {315, 20}};
 constexpr FoolButton kBetButton{kActionPicture, kActionPicture, {}, {376, 20}};
 constexpr FoolButton kShowButton = kBetButton.at({465, 20});
-constexpr FoolButton kPackButton = kBetButton.at({130, 20});
+constexpr FoolButton kPackButton{kPackPicture, kPackPicture, {}, {130, 20}};
 constexpr FoolText kTitle{"", kWhite, 13};
 constexpr Point kTitleOffset{0, 2};
 constexpr float kScoreWidth = 80;
