@@ -54,7 +54,9 @@ set(TARROW_STANDARD_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <map> <memory> <mutex>
     <optional> <set> <span> <string> <string_view> <thread> <unordered_map> <vector> <fmt/format.h>)
 
-set(TARROW_CLIENT_HEADERS <ClientGameServer/clientgameserver.pb.h> <Platform/Engine/Engine.h>)
+set(TARROW_CLIENT_HEADERS
+    <ClientGameServer/clientgameserver.pb.h> <ClientGameServer/Tarrow.pb.h> <ClientGameServer/Tournament.pb.h>
+    <Platform/Engine/Engine.h> <Classes/State/CDataManager.h> <Classes/AppFrame/Layout/Elements.h>)
 
 # Sets `result` to every C++ source in the given folders and below.
 function(tarrow_sources result)

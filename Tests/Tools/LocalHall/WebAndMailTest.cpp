@@ -6,6 +6,7 @@
 
 #include "BuildSettings.h"
 #include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
+#include "Tests/Support/Basic/BuildPath.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -124,14 +125,14 @@ TEST_F(WebAndMailTest, TheMailSinkWantsTheMailboxesPassword) {
 }
 
 TEST_F(WebAndMailTest, TheProgramPrintsTheClientsOptionsAndServesUntilItIsTold) {
-    ChildProcess program({TARROW_HALL_PROGRAM, "--seed", "7"});
+    ChildProcess program({buildPath("bin/tarrow-hall"), "--seed", "7"});
     const std::string line = program.readLine().value_or("");
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(line, parts, std::regex(R"(--dispatch \S+:(\d+) --web (\S+) --smtp \S+:\d+)")))
         << line;
     EXPECT_EQ(httplib::Client(parts[2]).Get("/api/check")->status, 200);
 
-    ChildProcess rival({TARROW_HALL_PROGRAM, "--dispatch-port", parts[1]});
+    ChildProcess rival({buildPath("bin/tarrow-hall"), "--dispatch-port", parts[1]});
     EXPECT_EQ(rival.wait(), EXIT_FAILURE);
     EXPECT_THAT(rival.errors(), testing::HasSubstr("in use"));
 
