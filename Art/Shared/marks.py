@@ -18,7 +18,7 @@ picture("ZaraZorUduzi/img_GamePlay_Guzhuyizhi.png", 80, 80,
 for frame in range(3):
     picture(f"ZaraZorUduzi/img_GamePlay_AniWin-{frame}.png", 100, 100,
             [sparkle(*polar(50, 50, 32 + 4 * ((n + frame) % 3), turn), (4.5, 9, 3)[(n + frame) % 3], rotate=15 * frame)
-             for n, turn in enumerate((38, 58, 78, 98, 262, 282, 302, 322))])
+             for n, turn in enumerate((78, 97, 116, 135, 225, 244, 263, 282))])
 
 picture("img_RavoviPurchase_RavoviIcon.png", 24, 28,
         shadow(at(12, 13.5,

@@ -29,6 +29,10 @@ def fading(colour):
 
 
 # Solid as far as the upper seats' bet tags reach, so that their figures do not show through the words.
-picture("ZaraZorUduzi/img_GamePlay_GameInfo_bg.png", 360, 44,
-        rect(0, 2, 360, 40, fading(MAROON_DEEP)), ellipse(180, 22, 130, 20, radial(alpha(MAROON_LIGHT, 0.55), alpha(MAROON, 0))),
-        [[rect(0, y - 0.5, 360, 1, fading(GOLD)), icon("diamond", 180, y, 4.5, GOLD_LIGHT)] for y in (2.25, 41.75)])
+# The crest covers the pot's plate, of which the band alone would hide half.
+picture("ZaraZorUduzi/img_GamePlay_GameInfo_bg.png", 360, 72, at(
+    0, 14, path("M120 3Q128 3 131-5T142-13H218Q226-13 229-5T240 3Z", BAND_FACE, stroke=GOLD_METAL, stroke_width=0.9),
+    [icon(suit, 159 + 14 * n, -5, 8, GOLD_LEAF) for n, suit in enumerate(("spade", "heart", "club", "diamond"))],
+    rect(0, 2, 360, 40, fading(MAROON_DEEP)),
+    ellipse(180, 22, 130, 20, radial(alpha(MAROON_LIGHT, 0.55), alpha(MAROON, 0))),
+    [rect(0, y - 0.5, 360, 1, fading(GOLD)) for y in (2.25, 41.75)], icon("diamond", 180, 41.75, 4.5, GOLD_LIGHT)))

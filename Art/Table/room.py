@@ -109,8 +109,8 @@ picture("bn_GamePlay_SitdownTexas_s01.png", 60, 60,
         gold_icon("down", 30, 20, 15), raised_text("SIT", 30, 36, 13, GOLD_LEAF, GOLD_DEEP))
 
 # The amount is centred 5 points right of the middle and 1 below it.
-picture("img_GamePlay_TotalChipsInTable.png", 88, 24,
-        at(6, 3.5, plate(80, 19, 0.85)), shadow(chip(12, 12.5, 9.5, RED), depth=0.5))
+picture("img_GamePlay_TotalChipsInTable.png", 84, 24,
+        at(6, 3.5, plate(74, 19, 0.85)), shadow(chip(10.5, 12.5, 9.3, RED), depth=0.5))
 
 picture("ZaraZorUduzi/img_GamePlay_LatestOperationIndicator.png", 34, 15, plate(34, 15))
 

@@ -4,27 +4,29 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace localhall {
 namespace {
 
 constexpr UserId kPersonsAfter = 500'000;
 constexpr UserId kComputersAfter = 100'000;
-constexpr int kBuiltInHeads = 14;
 
 struct Regular {
     const char* nick;
     Chips chips;
+    int head; // Of the client's built-in ones, of which the first seven are men.
 };
 
 constexpr Regular kRegulars[] = {
-    {"Priya", 86'400},        {"Arjun", 142'300},         {"Meera", 38'900},        {"Kabir", 61'200},
-    {"Rohan", 27'500},        {"Ananya", 54'800},         {"Vikram", 9'480'000},    {"Zoya", 73'100},
-    {"Farhan", 19'600},       {"Diya", 45'300},           {"Sameer", 112'700},      {"Neha", 33'400},
-    {"Lucky Raj", 6'215'000}, {"Tara", 268'000},          {"Imran", 391'500},       {"Kavya", 24'200},
-    {"Ace Anil", 14'730'000}, {"Simran", 517'900},        {"Dev", 96'800},          {"Pooja", 184'600},
-    {"Gurpreet", 845'000},    {"Nisha", 1'264'000},       {"Aditya", 702'400},      {"Rani", 22'150'000},
-    {"Manoj", 58'300},        {"Isha", 41'700},           {"Blind Bob", 2'930'000}, {"Lakshmi", 4'108'000},
-    {"Yusuf", 327'200},       {"Chaal King", 11'060'000}, {"Sana", 15'900},         {"Harish", 1'876'000},
+    {"Priya", 86'400, 7},        {"Arjun", 142'300, 0},         {"Meera", 38'900, 8},        {"Kabir", 61'200, 1},
+    {"Rohan", 27'500, 2},        {"Ananya", 54'800, 9},         {"Vikram", 9'480'000, 3},    {"Zoya", 73'100, 10},
+    {"Farhan", 19'600, 4},       {"Diya", 45'300, 11},          {"Sameer", 112'700, 5},      {"Neha", 33'400, 12},
+    {"Lucky Raj", 6'215'000, 6}, {"Tara", 268'000, 13},         {"Imran", 391'500, 0},       {"Kavya", 24'200, 7},
+    {"Ace Anil", 14'730'000, 1}, {"Simran", 517'900, 8},        {"Dev", 96'800, 2},          {"Pooja", 184'600, 9},
+    {"Gurpreet", 845'000, 3},    {"Nisha", 1'264'000, 10},      {"Aditya", 702'400, 4},      {"Rani", 22'150'000, 11},
+    {"Manoj", 58'300, 5},        {"Isha", 41'700, 12},          {"Blind Bob", 2'930'000, 6}, {"Lakshmi", 4'108'000, 13},
+    {"Yusuf", 327'200, 0},       {"Chaal King", 11'060'000, 1}, {"Sana", 15'900, 7},         {"Harish", 1'876'000, 2},
 };
 
 } // namespace
@@ -32,7 +34,7 @@ constexpr Regular kRegulars[] = {
 World::World(HallOptions hallOptions)
     : options(std::move(hallOptions)), random(~options.seed), cardRandom(options.seed), m_lastPerson(kPersonsAfter),
       m_lastComputer(kComputersAfter) {
-    for (const Regular& regular : kRegulars) addComputer(regular.nick, regular.chips);
+    for (const Regular& regular : kRegulars) addComputer(regular.nick, regular.chips, regular.head);
 }
 
 User& World::addPerson(const std::string& nick) {
@@ -42,10 +44,10 @@ User& World::addPerson(const std::string& nick) {
                           .chips = options.startingChips};
 }
 
-User& World::addComputer(const std::string& nick, Chips chips) {
+User& World::addComputer(const std::string& nick, Chips chips, int head) {
     const UserId id = ++m_lastComputer;
     User& user = m_users[id] = {.id = id, .computer = true, .boldness = random.below(101), .nick = nick};
-    user.avatarIndex = static_cast<int>(id % kBuiltInHeads);
+    user.avatarIndex = head;
     user.chips = chips;
     user.wins = 20 + random.below(200) + static_cast<int>(chips / 9'000);
     user.losses = user.wins * 2 + random.below(user.wins);
@@ -61,19 +63,21 @@ User* World::findUser(UserId id) {
     return found == m_users.end() ? nullptr : &found->second;
 }
 
-User& World::idleComputer(Chips leastChips) {
+User& World::idleComputer(Chips leastChips, const std::vector<User*>& company) {
     // The very rich keep away from the small tables.
     const Chips mostChips = leastChips * 20;
     std::vector<User*> idle;
     std::vector<User*> suited;
     for (auto& [id, user] : m_users) {
-        if (!user.computer || user.table) continue;
+        if (!user.computer || user.table || std::ranges::count(company, user.avatarIndex, &User::avatarIndex) > 0)
+            continue;
         idle.push_back(&user);
         if (user.chips >= leastChips && user.chips <= mostChips) suited.push_back(&user);
     }
     if (!suited.empty()) return *random.pick(suited);
 
-    User& user = idle.empty() ? addComputer(random.pick(kRegulars).nick, 0) : *random.pick(idle);
+    const Regular& model = random.pick(kRegulars);
+    User& user = idle.empty() ? addComputer(model.nick, 0, model.head) : *random.pick(idle);
     user.chips = std::max(user.chips, leastChips * random.between(2, 6));
     return user;
 }

@@ -18,8 +18,8 @@ public:
     User& addPerson(const std::string& nick);
     User* findUser(UserId id);
     std::map<UserId, User>& users() { return m_users; }
-    // One who is at no table and has at least that many chips.
-    User& idleComputer(Chips leastChips);
+    // One who is at no table and has at least that many chips, and looks like nobody in the company.
+    User& idleComputer(Chips leastChips, const std::vector<User*>& company = {});
     void sendToAll(Command command, const google::protobuf::MessageLite& message) const;
     OwnedGift& giveGift(User& receiver, int giftId, bool present);
 
@@ -37,7 +37,7 @@ public:
     std::map<Seat, Cards> nextDeal;
 
 private:
-    User& addComputer(const std::string& nick, Chips chips);
+    User& addComputer(const std::string& nick, Chips chips, int head);
 
     std::map<UserId, User> m_users;
     UserId m_lastPerson;

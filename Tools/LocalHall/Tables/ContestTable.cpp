@@ -15,7 +15,7 @@ ContestTable::ContestTable(World& world, GameServer::EnumGameType gameType, int 
 }
 
 void ContestTable::seatComputer() {
-    seat(m_world.idleComputer(kComputersLeastChips), freeSeat());
+    seat(m_world.idleComputer(kComputersLeastChips, occupants()), freeSeat());
 }
 
 void ContestTable::start() {

@@ -45,7 +45,7 @@ void NormalTable::fillWithComputers() {
     while (std::ssize(computers()) < wanted) {
         Seat free = m_world.random.below(kSeatCount);
         while (occupantOf(free)) free = (free + 1) % kSeatCount;
-        seat(m_world.idleComputer(m_room.leastChips * 5), free);
+        seat(m_world.idleComputer(m_room.leastChips * 5, occupants()), free);
     }
 }
 
