@@ -19,7 +19,9 @@ namespace {
 constexpr long kTimeoutSeconds = 100;
 constexpr const char* kBillingFields[] = {"bookNo", "price", "mscCode", "mscName", "showMsg", "payCode"};
 
-size_t discardReply(char*, size_t size, size_t count, void*) { return size * count; }
+size_t discardReply(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
 // A POST of `json` when there is one, else a GET. A refusal by the service is a failure too.
 bool transfer(const std::string& url, const char* json) {
@@ -27,7 +29,8 @@ bool transfer(const std::string& url, const char* json) {
     if (!curl) return false;
 
     curl_slist* lines = json ? curl_slist_append(nullptr, "Content-Type: application/json") : nullptr;
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(curl_slist_append(lines, "Connection: close"), curl_slist_free_all);
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+        curl_slist_append(lines, "Connection: close"), curl_slist_free_all);
 
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
@@ -39,18 +42,21 @@ bool transfer(const std::string& url, const char* json) {
     return curl_easy_perform(curl.get()) == CURLE_OK;
 }
 
-void showFailure(const std::string& advice) { engine::showMessageBox(localized("Failed purchase"), advice); }
+void showFailure(const std::string& advice) {
+    engine::showMessageBox(localized("Failed purchase"), advice);
+}
+
+} // namespace
 
 uint64_t storedUserID() {
     const double id = engine::Settings::shared().getDouble(UD_KEY_STR_UNIID);
     return id >= 0 && id < 0x1p64 ? static_cast<uint64_t>(id) : 0;
 }
 
-} // namespace
-
 void reportCarrierBilling(const std::string& billing) {
     const JsonValue fields = JsonValue::parse(billing);
-    std::string url = fmt::format("{}/pay/zidizeclient?userid={}", buildSettings().carrierBillingService, storedUserID());
+    std::string url =
+        fmt::format("{}/pay/zidizeclient?userid={}", buildSettings().carrierBillingService, storedUserID());
     for (const char* name : kBillingFields) url += fmt::format("&{}={}", name, percentEncode(fields[name].asString()));
     url += "&appCode=" + percentEncode(buildSettings().carrierAppCode);
     if (!fields.isSound()) return;

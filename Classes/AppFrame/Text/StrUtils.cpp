@@ -16,8 +16,7 @@ std::string_view withoutOuterBlanks(std::string_view text) {
 }
 
 bool isUnreserved(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           std::string_view("-._~").find(c) != std::string_view::npos;
+    return isLetterOrDigit(c) || std::string_view("-._~").find(c) != std::string_view::npos;
 }
 
 } // namespace
@@ -59,10 +58,18 @@ void DeleteStringWhiteSpace(std::string& text) {
     text = std::string(withoutOuterBlanks(text));
 }
 
+bool isLetterOrDigit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 std::string percentEncode(std::string_view text) {
+    return percentEncode(text, isUnreserved);
+}
+
+std::string percentEncode(std::string_view text, bool (*isSpared)(char)) {
     std::string encoded;
     for (const char c : text) {
-        if (isUnreserved(c)) {
+        if (isSpared(c)) {
             encoded += c;
         } else {
             encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));

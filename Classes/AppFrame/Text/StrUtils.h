@@ -24,6 +24,10 @@ void DeleteStringWhiteSpace(std::string& text);
 
 // The text as a value in the query of an address (RFC 3986): all but letters, digits and "-._~" becomes %XX.
 std::string percentEncode(std::string_view text);
+// For a peer with a rule of its own: every byte that is not spared becomes %XX.
+std::string percentEncode(std::string_view text, bool (*isSpared)(char));
+// In ASCII, whatever the locale.
+bool isLetterOrDigit(char c);
 
 // The decimal number at the start of a text, after any white space: 0 when there is none, the limit when too large.
 int leadingInt(const std::string& text);

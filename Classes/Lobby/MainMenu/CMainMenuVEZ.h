@@ -6,6 +6,7 @@
 #include "Classes/Lobby/MainMenu/CMainMenu.h"
 #include "Classes/Lobby/MainMenu/LobbyCommand.h"
 #include "Classes/Lobby/Settings/SettingsLayer.h"
+#include "Classes/Mall/MallLayer.h"
 #include "Platform/Engine/Nodes/Sprite.h"
 
 #include <cstddef>
@@ -17,7 +18,6 @@ class FeedbackLayer;
 class FriendsLayer;
 class MainMenuBottomUI;
 class MainMenuRightUI;
-class MallLayer;
 class MsgCenterLayer;
 class MyProfileLayer;
 class RankingListLayer;
@@ -28,7 +28,10 @@ namespace GameServer {
 enum EnumGameType : int;
 }
 
-class CMainMenuVEZ : public CMainMenu, public SettingsLayerDelegate, public UpdateVersionVEZDelegate {
+class CMainMenuVEZ : public CMainMenu,
+                     public MallLayerDelegate,
+                     public SettingsLayerDelegate,
+                     public UpdateVersionVEZDelegate {
 public:
     static CMainMenuVEZ* create();
 
@@ -63,7 +66,7 @@ public:
     void setSettingsLayer(SettingsLayer* popup) { m_pSettingsLayer = popup; }
 
     // What the popups report
-    void onMallLayerDidClose() { setMallLayer(nullptr); }
+    void onMallLayerDidClose() override { setMallLayer(nullptr); }
     void onFriendsLayerDidClose() { setFriendsLayer(nullptr); }
     void onShowUserProfile(uint64_t userID);
     void onUserProfileLayerDidClose() { setUserProfileLayer(nullptr); }

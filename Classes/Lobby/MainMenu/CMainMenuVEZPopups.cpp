@@ -29,7 +29,7 @@ Popup* CMainMenuVEZ::renew(Popup*& popup) {
 }
 
 void CMainMenuVEZ::onShowMall() {
-    // TODO: addChild(renew(m_pMallLayer), kPopupZOrder);
+    addChild(renew(m_pMallLayer), kPopupZOrder);
 }
 
 void CMainMenuVEZ::onShowFriends() {

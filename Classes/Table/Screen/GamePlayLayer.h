@@ -6,6 +6,7 @@
 #include "Classes/AppFrame/Dialogs/ConfirmationLayer.h"
 #include "Classes/AppFrame/Layout/LayoutRecords.h"
 #include "Classes/AppFrame/Widgets/Modal.h"
+#include "Classes/Mall/MallLayer.h"
 #include "Classes/Table/Common/TableDelegates.h"
 
 #include <map>
@@ -33,6 +34,7 @@ int seatid(GameServer::EnumGameType gameType, int seatCount, int seat);
 class GamePlayLayer : public engine::Layer,
                       public virtual TableSeatsDelegate,
                       public ConfirmationLayerDelegate,
+                      public MallLayerDelegate,
                       public CBubbleChatControlDelegated {
 public:
     // What each game places in its own way.
@@ -100,6 +102,8 @@ public:
     virtual void onAvatarClick(AvatarControl* sender);
     ConfirmationLayer* getConfirmationLayer() const { return m_pConfirmationLayer; }
     void setConfirmationLayer(ConfirmationLayer* dialog) { m_pConfirmationLayer = dialog; }
+    MallLayer* getMallLayer() const { return m_pMallLayer; }
+    void setMallLayer(MallLayer* mall) { m_pMallLayer = mall; }
 
     // The seat is given up when the server has answered.
     void SendRise();
@@ -151,6 +155,7 @@ private:
 
     void onConfirmationLayerDidClose() override { setConfirmationLayer(nullptr); }
     void onConfirmationLayerDidOK(void* kind) override;
+    void onMallLayerDidClose() override { setMallLayer(nullptr); }
 
     void onPresentScore(const GameServer::GameServerPresentScoreResponse& present);
     void OnBounsChips(const GameServer::ChipsBonusInfo& bonus);
@@ -167,4 +172,5 @@ private:
     std::map<int, CBubbleChatControl*> m_mapBubble;
 
     ConfirmationLayer* m_pConfirmationLayer = nullptr;
+    MallLayer* m_pMallLayer = nullptr;
 };

@@ -15,7 +15,10 @@ void GamePlayLayer::onShowChat() {
 
 void GamePlayLayer::onMenuMallClicked() {
     countEvent("onMenuMallClicked");
-    // TODO: MallLayer
+    removeChild(getMallLayer());
+    setMallLayer(MallLayer::create());
+    getMallLayer()->m_pDelegate = this;
+    addChild(getMallLayer(), kPopupZ);
 }
 
 void GamePlayLayer::onShowXiaolaba() {
@@ -28,7 +31,8 @@ void GamePlayLayer::onAvatarClick(AvatarControl*) {
 }
 
 void GamePlayLayer::closePopups() {
-    // TODO: the chat, the horn, the mall and the profile
+    removeChild(std::exchange(m_pMallLayer, nullptr));
+    // TODO: the chat, the horn and the profile
 }
 
 void GamePlayLayer::askToConfirm(const std::string& question, ConfirmationKind kind) {

@@ -1,0 +1,154 @@
+// Asking the order service for an order id, and what follows from its answer.
+#include "Classes/Mall/PaymentLayer.h"
+
+#include "BuildSettings.h"
+#include "Classes/AppFrame/Device/DeviceBridge.h"
+#include "Classes/AppFrame/Dialogs/TipLayer.h"
+#include "Classes/AppFrame/Helpers/HttpHeaders.h"
+#include "Classes/AppFrame/Helpers/Utility.h"
+#include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/AppFrame/Text/JsonValue.h"
+#include "Classes/Mall/CZhiFuMgr.h"
+#include "Classes/Mall/CZhiFuOper.h"
+#include "Classes/Mall/RequestFields.h"
+#include "Classes/State/CDataManager.h"
+#include "Platform/Engine/Services/Log.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+struct PayTypeRange {
+    std::int32_t first;
+    std::int32_t last;
+};
+
+constexpr PayTypeRange kOrderedPayTypes[] = {{1, 6}, {9, 18}, {27, 27}, {33, 33}, {37, 42}, {47, 48}, {50, 53}};
+
+constexpr int kTimeOutTicks = 10;
+constexpr float kTickSeconds = 1;
+
+constexpr char kCarrier[] = "09";
+constexpr std::string_view kCountryPrefix = "+86";
+
+enum OrderStatus : int { kOrderGranted = 1, kOrderTooSoon = 3, kOrderRefused = 4 };
+
+bool needsOrderId(std::int32_t payType) {
+    return std::ranges::any_of(kOrderedPayTypes,
+                               [&](PayTypeRange range) { return payType >= range.first && payType <= range.last; });
+}
+
+// The refusal for an SMS pay type that has reached a limit; null for any other case.
+const char* smsLimitText(std::int32_t payType, int limit) {
+    if (payType != 10 && payType != 14) return nullptr;
+    if (limit == 10) return "sms day limit choose other";
+    return limit == 1 || limit == 11 ? "sms month limit choose other" : nullptr;
+}
+
+// The front goes wherever the prefix is found.
+std::string mobileNumber() {
+    const std::string number = DeviceBridge::sharedDevice()->getPhoneNo();
+    return number.find(kCountryPrefix) == std::string::npos ? number : number.substr(kCountryPrefix.size());
+}
+
+std::string orderUrl(const ProductInfoNew& entry) {
+    DeviceBridge& device = *DeviceBridge::sharedDevice();
+    const CDataManager& data = *CDataManager::sharedDataManager();
+    RequestFields fields{{"deviceid", device.getPhoneNoAndProvider()},
+                         {"userid", myUserIDText()},
+                         {"gamecode", std::to_string(Utility::getGameType())},
+                         {"gameid", kPaymentGameID},
+                         {"paytype", fmt::format("{:04}", entry.payType)},
+                         {"producttype", entry.info.productType},
+                         {"productid", entry.info.productId},
+                         {"channel", data.m_strDistriChannelIDNew},
+                         {"carrier", kCarrier},
+                         {"mobile", mobileNumber()},
+                         {"money", entry.info.price}};
+    const std::string signature = signatureOf(fields, buildSettings().orderSigningKey);
+
+    const std::string mac = device.GetMACAddresses();
+    const std::string imei = device.getIMEI();
+    engine::log("mac=={} , imei = {} ", mac, imei);
+    fields.insert(fields.end(), {{"mac", mac}, {"imei", imei}, {"sign", signature}});
+    return buildSettings().orderService + "/getorderid" + queryOf(fields);
+}
+
+// To the order service a text in place of a number means 0, and a number in place of a text means nothing.
+int numberIn(const JsonValue& member) {
+    return member.isString() ? 0 : member.asInt();
+}
+
+std::string textIn(const JsonValue& member) {
+    return member.isNumber() ? "" : member.asString();
+}
+
+void showUntilTouched(const std::string& text) {
+    TipLayer::showTip(text, 0, true, true);
+}
+
+void makeCurrentPurchase(const ProductInfoNew& entry) {
+    CZhiFuMgr& manager = *CZhiFuMgr::sharedCZhiFuMgr();
+    manager.m_nCurPayType = entry.payType;
+    manager.m_curProductInfo = entry.info;
+}
+
+} // namespace
+
+void PaymentLayer::OnRequestOrderID(const ProductInfoNew& entry) {
+    makeCurrentPurchase(entry);
+    if (needsOrderId(entry.payType)) GetOrderidFromSer(entry);
+}
+
+void PaymentLayer::GetOrderidFromSer(const ProductInfoNew& entry) {
+    if (m_bRequestingOrderId) return;
+    m_bRequestingOrderId = true;
+    m_iTicksLeft = kTimeOutTicks;
+    schedule(&PaymentLayer::onTimeOutForClieck, kTickSeconds);
+
+    // The product travels with its request, since a reply may come after the next one has left.
+    HttpClient::shared().send({.url = orderUrl(entry), .headers = formHeaders()},
+                              [self = Ref(this), request = ++m_iLatestRequest, entry](const HttpResponse& response) {
+                                  self->onGetOrderidFromSerResponse(response, request, entry);
+                              });
+}
+
+void PaymentLayer::ResetRequestOrderId() {
+    m_bRequestingOrderId = false;
+    m_iTicksLeft = 0;
+    unschedule(&PaymentLayer::onTimeOutForClieck);
+}
+
+void PaymentLayer::onTimeOutForClieck() {
+    if (--m_iTicksLeft > 0) return;
+    ResetRequestOrderId();
+    showUntilTouched(localized("order request time out"));
+}
+
+void PaymentLayer::onGetOrderidFromSerResponse(const HttpResponse& response, int request,
+                                               const ProductInfoNew& ordered) {
+    if (request == m_iLatestRequest) ResetRequestOrderId();
+    if (response.succeeded) parseOrderIdResponse(response.body, ordered);
+}
+
+void PaymentLayer::parseOrderIdResponse(const std::string& body, ProductInfoNew ordered) {
+    const JsonValue reply = JsonValue::parse(body);
+    const int limit = numberIn(reply["limit"]);
+    const int status = numberIn(reply["status"]);
+    const int secondsToWait = status == kOrderTooSoon ? numberIn(reply["message"]) : 0;
+    if (status == kOrderGranted) ordered.orderId = textIn(reply["message"]);
+    if (!reply.isSound()) return;
+
+    if (const char* refusal = smsLimitText(ordered.payType, limit)) {
+        showUntilTouched(localized(refusal));
+    } else if (status == kOrderTooSoon) {
+        showUntilTouched(localized("please buy %d seconds later", secondsToWait));
+    } else if (status == kOrderRefused) {
+        showUntilTouched(localized("order muti"));
+    } else if (status == kOrderGranted) {
+        makeCurrentPurchase(ordered);
+        CZhiFuOper::sharedCZhiFuOper()->purchase(ordered);
+    }
+}
