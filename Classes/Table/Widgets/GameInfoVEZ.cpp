@@ -2,6 +2,7 @@
 
 #include "Classes/AppFrame/Layout/Elements.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/AppFrame/Widgets/Modal.h"
 #include "Classes/State/CDataManager.h"
 #include "Classes/Table/Common/SeatPlaces.h"
 #include "Classes/Table/Gifts/BuiltInCatalogue.h"
@@ -31,7 +32,7 @@ constexpr int kBannerZOrder = 2;
 constexpr float kBannerSeconds = 2;
 constexpr float kBannerFadeSeconds = 0.3f;
 
-constexpr int kSideShowPanelZOrder = 10;
+constexpr int kSideShowPanelZOrder = kTopZOrder - 1;
 
 constexpr FoolImage kHintBubble{"img_GamePlay_WinScore_Bubble.png", {319, 50}};
 constexpr FoolText kHint{"", {255, 220, 0}, 10, {319, 50}};
@@ -144,8 +145,9 @@ void GameInfoVEZ::OnSideShowRequest(const Tarrow::TarrowClientSideShowRequest& r
     const std::optional<LogicSeat> asker = LogicSeat::of(request.seatsideshow());
     if (!asker) return;
 
-    removeChild(m_pSideShowPanel);
-    m_pSideShowPanel = addTo(*this, GameSideShowInfo::create(m_pTable), kSideShowPanelZOrder);
+    if (m_pSideShowPanel) m_pSideShowPanel->removeFromParent();
+    // The panel takes every touch, so it goes on the table itself, where no open popup can hide it.
+    m_pSideShowPanel = addTo(*parent(), GameSideShowInfo::create(m_pTable), kSideShowPanelZOrder);
     m_pSideShowPanel->ShowSideShowRequest(asker);
 }
 

@@ -8,6 +8,8 @@ using testing::IsEmpty;
 
 namespace {
 
+constexpr engine::Point kOnAcceptButton{390, 38};
+
 class HandStoriesTest : public ScriptedTableTest {
 protected:
     void askMeForSideShow() {
@@ -185,10 +187,14 @@ TEST_F(HandStoriesTest, ASideShowIsDeniedThenCancelledThenAcceptedAndLost) {
     player.waitUntilGone(kDenyButton);
 
     askMeForSideShow();
+    const engine::Color acceptGreen = player.colorAt(kOnAcceptButton);
     play(sideShowOf<TarrowServerSideShowCanceled>(kRavi, kMe));
     player.waitUntilGone(kDenyButton);
+    player.wait(0.3);
+    player.tap(kMenuButton);
 
     askMeForSideShow();
+    EXPECT_EQ(player.colorAt(kOnAcceptButton), acceptGreen) << "An open popup must not lie over the question.";
     player.tap(kAcceptButton);
     EXPECT_EQ(hall.next<TarrowClientAcceptSideShow>().seataccept(), kMe);
     compare(kRavi, kMe, kMe, {0x06, 0x16, 0x26}, {0x09, 0x2b, 0x33});

@@ -240,6 +240,28 @@ TEST_F(SeatStoriesTest, WordsAndEmotionsShowAtTheSpeakersSeat) {
     EXPECT_EQ(player.describeScreen(), quiet);
 }
 
+TEST_F(SeatStoriesTest, MyHornIsCountedAndComesBackAsABanner) {
+    data.m_MyUserInfo.m_iSpeakerCount = 10;
+    enter();
+    EXPECT_TRUE(player.seesExactly("9+"));
+
+    GameServer::GameServerSetBroadcast horn;
+    horn.set_open(true);
+    horn.set_userid(idOf(kMe));
+    horn.set_username("Asha");
+    horn.set_broadcastid(1);
+    horn.set_broadcasttype(100);
+    horn.set_content("Come and play");
+    horn.set_interval(0);
+    horn.set_countdown(0);
+    play(handOf<TarrowServerGameStart>(kEverybody));
+    hall.send(Command::SetBroadcast, horn);
+    player.wait(1.1);
+    EXPECT_TRUE(player.seesExactly("9"));
+    EXPECT_TRUE(player.sees("Asha:Come and play")) << "The horn does not wait for the deal.";
+    player.shot("table-26-horn");
+}
+
 TEST_F(SeatStoriesTest, GiftsBonusesAndPresentsChangeTheChipsAtTheSeats) {
     enter();
     GameServer::BuyNewGiftResponse purchase;
@@ -309,6 +331,13 @@ TEST_F(SeatStoriesTest, ASitAndGoIsPlayedFromTheTakeInAndEndsWithItsResult) {
     play(raise);
     EXPECT_TRUE(player.sees("Max Chaal:6400   Pot limit:51200"));
     EXPECT_FALSE(player.sees("Blind bet will be raised"));
+
+    player.tap("bn_GamePlay_PaixingtishiTexas_s01.png");
+    player.wait(0.3);
+    player.shot("table-27-ranking");
+    player.tap({400, 160});
+    player.wait(0.3);
+    EXPECT_THAT(host.events(), Contains("onShowPaixingtishi"));
 
     choose("Stand Up");
     EXPECT_FALSE(player.sees("Sure to stand up"));
