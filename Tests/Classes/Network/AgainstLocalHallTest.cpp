@@ -42,4 +42,27 @@ TEST_F(AgainstLocalHallTest, TheClientLogsInSignsUpAndIsCalledToItsTournamentOnT
     EXPECT_EQ(data().m_MyUserInfo.m_iSpeakerCount, me().horns);
 }
 
+TEST_F(LocalHallTest, ANewUserGoesFromTheLoginScreenToAFinishedHand) {
+    options.computerPlayers = 1;
+    localHall().stackDeck({{options.firstSeat, {0x01, 0x11, 0x21}}});
+    localHall().steerComputers([](const localhall::Situation& now) {
+        return localhall::Action{localhall::Move::Bet, now.offer.least};
+    });
+    logInAsGuest();
+
+    player.tap("bn_mainmenu_rightui-0.png");
+    player.waitFor("SHOW");
+    player.wait(0.5);
+    player.tap("SHOW");
+    player.waitFor("Trail");
+    player.wait(2.5);
+    player.shot("a-finished-hand");
+
+    // The other's boot, and his one blind bet.
+    EXPECT_EQ(me().chips, options.startingChips + 200);
+    EXPECT_TRUE(player.seesExactly(std::to_string(me().horns)));
+    for (const auto& [seat, sitter] : localHall().tableOf(me().id))
+        EXPECT_TRUE(player.seesExactly(fmt::format("${}", sitter.chips)));
+}
+
 } // namespace

@@ -105,6 +105,7 @@ LoginResponse WireClient::logIn(const LoginRequest& request) {
     send(Command::LoginRequest, request);
     const auto response = take<LoginResponse>(Command::LoginResponse);
     id = response.basicuserinfo().userid();
+    if (id != 0) take<GameServerQueryUserInfoResponse>(Command::QueryUserInfoResponse);
     return response;
 }
 

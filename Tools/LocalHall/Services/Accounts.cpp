@@ -27,13 +27,19 @@ constexpr int kExpiredGift = 69;
 constexpr std::time_t kAgeOfExpiredGift = 30 * 24h / 1s;
 constexpr char kWelcomeMessage[] = "Welcome to the hall! See you at the tables.";
 
-void describeInDetail(const User& user, DetailUserInfo* detail) {
+GameServerQueryUserInfoResponse recordOf(const User& user, EnumResult result = RESULT_SUCCESS) {
+    GameServerQueryUserInfoResponse record;
+    record.set_result(result);
+    user.describe(record.mutable_basicuserinfo());
+
+    DetailUserInfo* detail = record.mutable_detailuserinfo();
     detail->set_userid(user.id);
     detail->set_wincount(user.wins);
     detail->set_lostcount(user.losses);
     detail->set_drawcount(0);
     detail->set_gift("");
     detail->set_speakercount(user.horns);
+    return record;
 }
 
 } // namespace
@@ -89,6 +95,8 @@ void Accounts::onLogin(Peer& peer, const LoginRequest& request) {
         info->set_gametypestatus(GAME_TYPE_STATUS_OPEN);
     }
     peer.send(Command::LoginResponse, response);
+    // The login screen does not ask for the record, and without it the first table would show no horns.
+    peer.send(Command::QueryUserInfoResponse, recordOf(user));
 }
 
 void Accounts::attach(Peer& peer, User& user) {
@@ -128,13 +136,8 @@ User& Accounts::welcomeNewUser(const std::string& nick) {
 
 void Accounts::onQueryUser(User& user, const GameServerQueryUserInfoRequest& request) {
     const User* found = m_world.findUser(request.userid());
-    const User nobody{.id = request.userid()};
-
-    GameServerQueryUserInfoResponse response;
-    response.set_result(found ? RESULT_SUCCESS : RESULT_FAILURE);
-    (found ? *found : nobody).describe(response.mutable_basicuserinfo());
-    describeInDetail(found ? *found : nobody, response.mutable_detailuserinfo());
-    user.send(Command::QueryUserInfoResponse, response);
+    user.send(Command::QueryUserInfoResponse,
+              found ? recordOf(*found) : recordOf({.id = request.userid()}, RESULT_FAILURE));
 }
 
 void Accounts::onChangeProfile(User& user, const GameServerModifyUserInfoRequest& request) {
