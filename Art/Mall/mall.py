@@ -9,7 +9,7 @@ picture("img_Mall_TitleBg_Shadow.png", 568, 8, rect(0, 0, 568, 8, vertical(alpha
 def spilt_chips():
     """Fills the room between a row's texts and its button, quietly enough to be seen five times over."""
     return group(card_fan(338, 46, 52), chip(284, 52, 15, BLUE), chip(260, 60, 12, GREEN), chip(392, 52, 15, RED),
-                 coin(417, 58, 10), sparkle(272, 22, 4), sparkle(402, 20, 5), sparkle(428, 34, 3), opacity=0.3)
+                 coin(417, 58, 10), sparkle(272, 22, 4), sparkle(402, 20, 5), sparkle(428, 34, 3), opacity=0.2)
 
 
 # The texts are gold and a middling blue, which needs a very dark ground. All that lies on a row is centred 38 down.
@@ -22,7 +22,7 @@ picture("img_Payment_ProductItem_Background.png", 568, 69,
                 rect(0, 6, 568, 14, vertical(alpha(WHITE, 0.08), alpha(WHITE, 0)))))
 
 picture("img_Payment_ProductItemDefault.png", 68, 58,
-        halo(34, 29, 29, opacity=0.45), chip_heap(34, 48, 54), sparkle(11, 13, 4.5), sparkle(58, 10, 3.2))
+        halo(34, 29, 29, opacity=0.45), chip_heap(34, 36, 54), sparkle(11, 13, 4.5), sparkle(58, 10, 3.2))
 picture("bn_mall_buy_ok.png", 90, 38, at(0, 0.5, button(90, 37, "green")))
 
 picture("img_common_line-2.png", 440, 2, divider(440))
