@@ -4,6 +4,7 @@
 
 #include "Classes/Network/Command.h"
 #include "Classes/Network/NetworkMsgData.h"
+#include "Classes/Network/QuietParse.h"
 
 #include <cassert>
 #include <functional>
@@ -44,7 +45,7 @@ private:
     void addParsed(Key key, Handler handler) {
         add(key, [handler](const std::string& body) {
             Message message;
-            if (message.ParseFromString(body)) handler(message);
+            if (parseQuietly(message, body)) handler(message);
         });
     }
 

@@ -12,4 +12,6 @@ inline uint64_t seededHash(std::string_view text) {
     return fasthash64(text.data(), text.size(), buildSettings().hashSeed);
 }
 
-inline std::string seededHashText(std::string_view text) { return std::to_string(seededHash(text)); }
+inline std::string seededHashText(std::string_view text) {
+    return std::to_string(seededHash(text));
+}

@@ -5,7 +5,7 @@
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/Network/NetworkMsgSender.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Threading/SocketAddress.h"
 
 #include <limits>
@@ -17,10 +17,12 @@ using namespace GameServer;
 
 constexpr int kRefusalSeconds = 5;
 
-void onDispatchConnected() { NetworkMsgSender::sharedNetworkMsgSender()->GetGameServerList(); }
+void onDispatchConnected() {
+    NetworkMsgSender::sharedNetworkMsgSender()->GetGameServerList();
+}
 
 void onDispatchClosed() {
-    CDataManager& data = *CDataManager::sharedDataManager();
+    CDataManager& data = clientState();
     // Once the game server is up, the dispatch server has done its part and may go.
     if (data.m_bConnected) return;
     data.UpdateMyTableUserInfo(true);
@@ -28,12 +30,12 @@ void onDispatchClosed() {
 }
 
 void onRoomConnected() {
-    CDataManager::sharedDataManager()->m_bConnected = true;
+    clientState().m_bConnected = true;
     postNotification(NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE);
 }
 
 void onRoomClosed() {
-    CDataManager& data = *CDataManager::sharedDataManager();
+    CDataManager& data = clientState();
     data.m_bConnected = false;
     data.UpdateMyTableUserInfo(true);
     data.m_bLoggedIn = false;
@@ -42,7 +44,7 @@ void onRoomClosed() {
 }
 
 void onGameServerList(const PB::ClientLoginServerResponseGameServer& list) {
-    CDataManager::sharedDataManager()->m_lastGameServerList = list;
+    clientState().m_lastGameServerList = list;
     if (list.gameserverip().empty() || list.gameserverport().empty()) return;
 
     const uint32_t port = list.gameserverport(0);
@@ -58,20 +60,23 @@ void appendNewGames(LoginResponse& response) {
         game->set_gametype(static_cast<EnumGameType>(newGame.gametype()));
         // Only "coming soon" closes a game.
         const int status = newGame.gametypestatus();
-        game->set_gametypestatus(EnumGameTypeStatus_IsValid(status) ? static_cast<EnumGameTypeStatus>(status) : GAME_TYPE_STATUS_OPEN);
+        game->set_gametypestatus(EnumGameTypeStatus_IsValid(status) ? static_cast<EnumGameTypeStatus>(status)
+                                                                    : GAME_TYPE_STATUS_OPEN);
     }
 }
 
 void acceptLogin(LoginResponse& response) {
     appendNewGames(response);
-    CDataManager& data = *CDataManager::sharedDataManager();
+    CDataManager& data = clientState();
     data.m_lastLoginResponse = response;
     data.InitMyUserInfo(response);
     data.m_bLoggedIn = true;
     data.cleanSystemNoticeMsg();
 }
 
-void showRefusal(const char* text) { TipLayer::showTip(localized(text), kRefusalSeconds, true, true); }
+void showRefusal(const char* text) {
+    TipLayer::showTip(localized(text), kRefusalSeconds, true, true);
+}
 
 void onLogin(LoginResponse& response) {
     TipLayer::destoryTip();

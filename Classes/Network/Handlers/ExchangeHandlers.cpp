@@ -4,7 +4,7 @@
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void announceSuccess(const Answer& answer) {
 
 void onRouletteSpun(const StartRouletteResponse& spin) {
     if (spin.returncode() != RESULT_SUCCESS) return;
-    CDataManager& data = *CDataManager::sharedDataManager();
+    CDataManager& data = clientState();
     data.m_llRouletteCostChips = spin.costchips();
     data.m_llRouletteWinChips = spin.winchips();
     postNotification(NOTIFICATION_ROULETTE_START_WHEEL_RESPONSE);

@@ -2,8 +2,8 @@
 #include "Classes/Network/Handlers/Routes.h"
 
 #include "Classes/AppFrame/Notifications.h"
-#include "Classes/State/CDataManager.h"
 #include "Classes/State/CMsgManager.h"
+#include "Classes/State/ClientState.h"
 #include "Classes/State/FriendsManager.h"
 
 namespace {
@@ -46,7 +46,7 @@ void onWaitingRequests(const GetAddFriendRequestListResponse& list) {
     for (const BasicUserInfo& asker : list.userinfos()) {
         AddFriendRequest request;
         request.set_useridadd(asker.userid());
-        request.set_useridadded(CDataManager::sharedDataManager()->m_MyUserInfo.m_uUserID);
+        request.set_useridadded(clientState().m_MyUserInfo.m_uUserID);
         fileRequest(request);
     }
 }
@@ -71,7 +71,7 @@ void onRemovedByOther(const RemoveFriendBC& broadcast) {
 }
 
 void onFriendListPage(const GetFriendListResponse& page) {
-    const bool awaited = page.result() == RESULT_SUCCESS && CDataManager::sharedDataManager()->isMe(page.userid()) &&
+    const bool awaited = page.result() == RESULT_SUCCESS && clientState().isMe(page.userid()) &&
                          page.sessionid() == static_cast<uint32_t>(friends().m_iFriendListRequestSeq);
     if (!awaited) {
         // A screen may be waiting all the same.

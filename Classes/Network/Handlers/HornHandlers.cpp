@@ -4,7 +4,7 @@
 #include "Classes/AppFrame/Helpers/Utility.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Classes/State/Containers.h"
 
 #include <array>
@@ -19,12 +19,8 @@ constexpr uint32_t kJackpotBroadcast = 101;
 // By room level.
 constexpr std::array kAreaNames{"Primary area", "Intermediate area", "Advanced area", "Rich area"};
 
-CDataManager& data() {
-    return *CDataManager::sharedDataManager();
-}
-
 void fileLine(int32_t type, const std::string& text) {
-    data().appendNewRecievedXiaolaba({type, text});
+    clientState().appendNewRecievedXiaolaba({type, text});
     postNotification(NOTIFICATION_BROADCAST_RESPONSE);
 }
 
@@ -32,7 +28,7 @@ void onHornMessage(const GameServerSetBroadcast& horn) {
     switch (horn.broadcasttype()) {
     case kPlayerBroadcast:
         // A horn of mine counts as spent only when its message comes back.
-        data().DeleteMyspeakerCount(horn);
+        clientState().DeleteMyspeakerCount(horn);
         fileLine(XiaolabaHistoryItem::kFromPlayer, horn.username() + ":" + horn.content());
         break;
     case kJackpotBroadcast:
@@ -45,7 +41,7 @@ void onHornMessage(const GameServerSetBroadcast& horn) {
 
 std::string areaOf(const XiaoLaBaNotify& note) {
     const int64_t baseScore = note.has_basescore() ? note.basescore() : note.value();
-    const auto* name = findAt(kAreaNames, data().getGameLevelWithBaseScore(static_cast<uint64_t>(baseScore)));
+    const auto* name = findAt(kAreaNames, clientState().getGameLevelWithBaseScore(static_cast<uint64_t>(baseScore)));
     return name ? localized(*name) : std::string();
 }
 
@@ -60,7 +56,7 @@ std::string lineOf(const XiaoLaBaNotify& note) {
     case PB::HORN_NOTICE_GOOD_HAND:
         if (!aboutOurGame) return {};
         return localized("%s in the %s acquisition %s", name, areaOf(note),
-                         data().getCardTypeWithCardCode(note.value()));
+                         clientState().getCardTypeWithCardCode(note.value()));
     case PB::HORN_NOTICE_BIG_WIN:
         if (!aboutOurGame) return {};
         return localized("%s in the %s %s win %d chips", name, Utility::getGameName(note.gamecode()), areaOf(note),

@@ -7,7 +7,7 @@
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/Network/PaymentReports.h"
 #include "Classes/Network/SeededHash.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Services/Log.h"
 
@@ -21,7 +21,9 @@ void onCarrierBilling(const Result& result) {
     if (result.value1() == "success") reportCarrierBilling(result.value2());
 }
 
-void onStorePurchase(const Result& result) { reportStorePurchase(result.value2()); }
+void onStorePurchase(const Result& result) {
+    reportStorePurchase(result.value2());
+}
 
 void onAvatarCreated(const Result& result) {
     engine::Text path(result.value1());
@@ -30,11 +32,13 @@ void onAvatarCreated(const Result& result) {
 
 // The server already has the picture, and fills in its address itself.
 void onAvatarUploaded(const Result&) {
-    const uint64_t myID = CDataManager::sharedDataManager()->m_MyUserInfo.m_uUserID;
+    const uint64_t myID = clientState().m_MyUserInfo.m_uUserID;
     NetworkMsgSender::sharedNetworkMsgSender()->ModifyUserInfo(myID, {{GameServer::USER_FIELD_AVATAR_URL, ""}});
 }
 
-void onExit(const Result&) { engine::Director::shared().end(); }
+void onExit(const Result&) {
+    engine::Director::shared().end();
+}
 
 void onSocialLogin(const Result& result) {
     const JsonValue profile = JsonValue::parse(result.value1());
@@ -44,7 +48,7 @@ void onSocialLogin(const Result& result) {
     if (!profile.isSound() || userID.empty()) return;
     engine::log("strUserId = {} \n strUserName = {} \n strHeadUrl = {}", userID, userName, result.value2());
 
-    CDataManager& data = *CDataManager::sharedDataManager();
+    CDataManager& data = clientState();
     data.m_strFacebookHeadUrl = result.value2();
     data.m_strFacebookUserName = userName;
     data.m_strFacebookAccount = userID + buildSettings().socialAccountSuffix;
@@ -74,4 +78,6 @@ void onHostResult(const Result& result) {
 
 } // namespace
 
-void addHostResultRoutes(MessageRouter& router) { router.route(Command::HostResult, onHostResult); }
+void addHostResultRoutes(MessageRouter& router) {
+    router.route(Command::HostResult, onHostResult);
+}

@@ -3,7 +3,7 @@
 
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 #include <fmt/format.h>
 
@@ -13,10 +13,6 @@ namespace {
 
 using namespace GameServer;
 
-CDataManager& data() {
-    return *CDataManager::sharedDataManager();
-}
-
 template <class Status>
 int32_t countCompleted(const std::vector<Status>& missions) {
     return static_cast<int32_t>(std::ranges::count(missions, MISSION_STATUS_COMPLETED, &Status::status));
@@ -24,9 +20,10 @@ int32_t countCompleted(const std::vector<Status>& missions) {
 
 void onMissionList(const QueryMissionRsp& list) {
     if (list.returncode() != RESULT_SUCCESS) return;
-    data().m_vcDailyMission.assign(list.dailymissions().begin(), list.dailymissions().end());
-    data().m_vcSystemMission.assign(list.systemmissions().begin(), list.systemmissions().end());
-    data().m_iFinishedMissionCount = countCompleted(data().m_vcDailyMission) + countCompleted(data().m_vcSystemMission);
+    clientState().m_vcDailyMission.assign(list.dailymissions().begin(), list.dailymissions().end());
+    clientState().m_vcSystemMission.assign(list.systemmissions().begin(), list.systemmissions().end());
+    clientState().m_iFinishedMissionCount =
+        countCompleted(clientState().m_vcDailyMission) + countCompleted(clientState().m_vcSystemMission);
     postNotification(NOTIFICATION_NUMOFFINISHTASK);
 }
 
@@ -48,7 +45,7 @@ std::string rewardText(const Mission& mission) {
 
 // Both mark the first mission of that id and return its reward text, which is empty when there is no such mission.
 std::string completeDailyMission(int32_t id) {
-    for (DailyMissionStatus& entry : data().m_vcDailyMission) {
+    for (DailyMissionStatus& entry : clientState().m_vcDailyMission) {
         if (entry.dailymission().dailymissionid() != id) continue;
         entry.set_status(MISSION_STATUS_COMPLETED);
         return rewardText(entry.dailymission());
@@ -57,7 +54,7 @@ std::string completeDailyMission(int32_t id) {
 }
 
 std::string completeSystemMission(int32_t id) {
-    for (SystemMissionStatus& entry : data().m_vcSystemMission) {
+    for (SystemMissionStatus& entry : clientState().m_vcSystemMission) {
         if (entry.systemmission().systemmissionid() != id) continue;
         entry.set_status(MISSION_STATUS_COMPLETED);
         return rewardText(entry.systemmission());
@@ -68,7 +65,7 @@ std::string completeSystemMission(int32_t id) {
 void onMissionComplete(const ClientGameServerMissionComplete& report) {
     const bool daily = report.missiontype() == MISSION_TYPE_DAILY;
     engine::Text reward(daily ? completeDailyMission(report.missionid()) : completeSystemMission(report.missionid()));
-    ++data().m_iFinishedMissionCount;
+    ++clientState().m_iFinishedMissionCount;
     engine::NotificationCenter::shared().post(NOTIFICATION_SHOWMISSIONCOMPLETELAYER, &reward);
     postNotification(NOTIFICATION_NUMOFFINISHTASK);
 }

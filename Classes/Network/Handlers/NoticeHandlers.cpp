@@ -2,7 +2,7 @@
 #include "Classes/Network/Handlers/Routes.h"
 
 #include "Classes/AppFrame/Notifications.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Engine/Core/Clock.h"
 
 #include <fmt/chrono.h>
@@ -10,10 +10,6 @@
 namespace {
 
 using namespace GameServer;
-
-CDataManager& data() {
-    return *CDataManager::sharedDataManager();
-}
 
 // System notices
 
@@ -38,7 +34,8 @@ SSysNoticeMsg listedNotice(const SingleNotification& source) {
     SSysNoticeMsg notice = noticeOf(source);
     notice.m_strAddTime = source.notificationaddtime();
     notice.m_strForcePopTime = source.notificationforcepoptime();
-    notice.m_iReadState = data().isNoticeReaded(notice.m_uNoticeID) ? SSysNoticeMsg::kRead : SSysNoticeMsg::kUnread;
+    notice.m_iReadState =
+        clientState().isNoticeReaded(notice.m_uNoticeID) ? SSysNoticeMsg::kRead : SSysNoticeMsg::kUnread;
     if (isImportant(source) && localTimeText() > notice.m_strForcePopTime) notice.m_iType = SSysNoticeMsg::kImportant;
     return notice;
 }
@@ -53,28 +50,29 @@ SSysNoticeMsg pushedNotice(const SingleNotification& source) {
 }
 
 void noticesChanged(bool showImportant) {
-    data().cleanNonexistentSystemNoticeRecord();
+    clientState().cleanNonexistentSystemNoticeRecord();
     if (showImportant) postNotification(NOTIFICATION_SYSTEMNOTICE_IMPORTENT);
     postNotification(NOTIFICATION_NOTICE_UPDATE);
 }
 
 void onNoticeList(const GetNotificationResponse& list) {
     if (list.result() != RESULT_SUCCESS) return;
-    for (const SingleNotification& source : list.notifications()) data().addSystemNoticeMsg(listedNotice(source));
-    noticesChanged(!data().m_vcImportantSysNoticeMsg.empty());
+    for (const SingleNotification& source : list.notifications())
+        clientState().addSystemNoticeMsg(listedNotice(source));
+    noticesChanged(!clientState().m_vcImportantSysNoticeMsg.empty());
 }
 
 void onNoticesAdded(const AddNotificationNotify& added) {
     bool anyImportant = false;
     for (const SingleNotification& source : added.notification()) {
-        data().addSystemNoticeMsg(pushedNotice(source));
+        clientState().addSystemNoticeMsg(pushedNotice(source));
         anyImportant |= isImportant(source);
     }
     noticesChanged(anyImportant);
 }
 
 void onNoticesDeleted(const DeleteNotificationNotify& deleted) {
-    for (const uint64_t id : deleted.notificationid()) data().deleteSystemNoticeMsg(id);
+    for (const uint64_t id : deleted.notificationid()) clientState().deleteSystemNoticeMsg(id);
     noticesChanged(false);
 }
 
@@ -97,40 +95,40 @@ SActivityMsg activityOf(const SingleActivity& source) {
 }
 
 void activitiesChanged(bool showImportant) {
-    data().cleanNonexistentActivityRecord();
+    clientState().cleanNonexistentActivityRecord();
     if (showImportant) postNotification(NOTIFICATION_GOTACTIVITY_IMPORTENT);
     postNotification(NOTIFICATION_ACTIVITY_UPDATE);
 }
 
 void onActivityList(const GetActivityResponse& list) {
     if (list.result() != RESULT_SUCCESS) return;
-    for (const SingleActivity& source : list.activities()) data().addActivityMsg(activityOf(source));
-    activitiesChanged(!data().m_vcImportantActivityMsg.empty());
+    for (const SingleActivity& source : list.activities()) clientState().addActivityMsg(activityOf(source));
+    activitiesChanged(!clientState().m_vcImportantActivityMsg.empty());
 }
 
 void onActivitiesAdded(const AddActivityNotify& added) {
     bool anyImportant = false;
     for (const SingleActivity& source : added.activity()) {
-        data().addActivityMsg(activityOf(source));
+        clientState().addActivityMsg(activityOf(source));
         anyImportant |= isImportant(source);
     }
     activitiesChanged(anyImportant);
 }
 
 void onActivitiesDeleted(const DeleteActivityNotify& deleted) {
-    for (const uint64_t id : deleted.activityid()) data().deleteActivityMsg(id);
+    for (const uint64_t id : deleted.activityid()) clientState().deleteActivityMsg(id);
     activitiesChanged(false);
 }
 
 // The broadcast envelope
 
 void onExchangeOpened() {
-    data().m_bExchangeOpen = true;
+    clientState().m_bExchangeOpen = true;
     postNotification(NOTIFICATION_EXCHANGERAVOVI_OPEN);
 }
 
 void onExchangeClosed() {
-    data().m_bExchangeOpen = false;
+    clientState().m_bExchangeOpen = false;
     postNotification(NOTIFICATION_EXCHANGERAVOVI_CLOSE);
 }
 

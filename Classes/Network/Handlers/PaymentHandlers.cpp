@@ -6,7 +6,7 @@
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/Network/NetworkMsgSender.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
 #include "Platform/Engine/Services/Md5.h"
 #include "Tarnwick/VorinPay.pb.h"
@@ -23,7 +23,7 @@ constexpr float kPayVersion = 1.0F;
 constexpr char kPayClientVersion[] = "100";
 
 void onPayment(const MiddleLayerServer::PaySuccessNotify& payment) {
-    CDataManager& data = *CDataManager::sharedDataManager();
+    CDataManager& data = clientState();
     data.UpdateMyTableUserInfo(payment);
     if (!data.isMe(payment.userid())) return;
 
@@ -32,14 +32,17 @@ void onPayment(const MiddleLayerServer::PaySuccessNotify& payment) {
     postNotification(NOTIFICATION_UPDATE_MYINFO);
     if (isPurchase) postNotification(NOTIFICATION_PAYSUCCEEDED);
     if (isPurchase || !payment.has_type()) {
-        CCurtainDownMsg::showMsg(localized("Payment Successful"), kBannerSlideSeconds, kBannerStaySeconds, kBannerSlideSeconds);
+        CCurtainDownMsg::showMsg(localized("Payment Successful"), kBannerSlideSeconds, kBannerStaySeconds,
+                                 kBannerSlideSeconds);
     }
 }
 
-void onPurchaseInfoChanged() { postNotification(NOTIFICATION_PRODUCT_PURCHASEINFOCHANGE); }
+void onPurchaseInfoChanged() {
+    postNotification(NOTIFICATION_PRODUCT_PURCHASEINFOCHANGE);
+}
 
 void onPayOrderServerConnected() {
-    const CDataManager& data = *CDataManager::sharedDataManager();
+    const CDataManager& data = clientState();
     // That server knows a user by the low 32 bits of the id, with a sign.
     const std::string user = std::to_string(static_cast<int32_t>(data.m_MyUserInfo.m_uUserID));
 

@@ -2,66 +2,66 @@
 #include "Classes/Network/Handlers/Routes.h"
 
 #include "Classes/AppFrame/Notifications.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 namespace {
 
 using namespace GameServer;
 
-CDataManager& data() { return *CDataManager::sharedDataManager(); }
-
 // A refusal is announced too, so that the lobby can report it.
 void onEnterGame(const GameServerEnterGameResponse& response) {
     if (response.result() == RESULT_SUCCESS) {
-        data().m_lastEnterGameResponse = response;
-        data().InitGameInfo(response);
+        clientState().m_lastEnterGameResponse = response;
+        clientState().InitGameInfo(response);
     }
     postMessage(NOTIFICATION_GAMESERVER_ENTERGAME_RESPONSE, response);
 }
 
 void onQuickStart(const GameServerQuickStartResponse& response) {
     if (response.result() == RESULT_SUCCESS) {
-        data().InitTableUserInfo(response.tableinfo());
-        data().m_lastQuickStartResponse = response;
+        clientState().InitTableUserInfo(response.tableinfo());
+        clientState().m_lastQuickStartResponse = response;
     }
     postMessage(NOTIFICATION_GAMESERVER_QUICKSTART_RESPONSE, response);
 }
 
 void onTableList(const GameServerGetTableListResponse& response) {
-    data().m_lastTableListResponse = response;
+    clientState().m_lastTableListResponse = response;
     postNotification(NOTIFICATION_GAMESERVER_GETTABLELIST_RESPONSE);
 }
 
 void onEnterTable(const GameServerEnterTableResponse& response) {
     if (response.result() != RESULT_SUCCESS) return;
-    data().InitTableUserInfo(response.tableinfo());
+    clientState().InitTableUserInfo(response.tableinfo());
     postNotification(NOTIFICATION_GAMESERVER_ENTERTABLE_RESPONSE);
 }
 
 void onReturnToGame(const ClientGameServerOffline2OnlineResponse& response) {
-    data().InitTableUserInfo(response.tableinfo());
+    clientState().InitTableUserInfo(response.tableinfo());
     postMessage(NOTIFICATION_GAMESERVER_OFF2ONLINE_RESPONSE, response);
 }
 
 void onReturnToLobby() {
-    data().UpdateMyTableUserInfo(true);
+    clientState().UpdateMyTableUserInfo(true);
     postNotification(NOTIFICATION_GOTO_MAINMENU);
 }
 
 template <class Change>
 void changeTakeIn(const Change& change, const char* before, const char* after) {
     postMessage(before, change);
-    data().ModifyUserTakeinScore(static_cast<uint64_t>(change.scoretakein()), change.seatid());
+    clientState().ModifyUserTakeinScore(static_cast<uint64_t>(change.scoretakein()), change.seatid());
     postMessage(after, change);
 }
 
 void onMyTakeInChanged(const GameServerModifyTakeInScoreResponse& response) {
     if (response.result() != RESULT_SUCCESS) return;
-    changeTakeIn(response, NOTIFICATION_GAMESERVER_MODIFYTAKEINSCORE_RESPONSE1, NOTIFICATION_GAMESERVER_MODIFYTAKEINSCORE_RESPONSE);
+    changeTakeIn(response, NOTIFICATION_GAMESERVER_MODIFYTAKEINSCORE_RESPONSE1,
+                 NOTIFICATION_GAMESERVER_MODIFYTAKEINSCORE_RESPONSE);
 }
 
 void onTakeInChanged(const GameServerModifyTakeInScoreBC& broadcast) {
-    changeTakeIn(broadcast, NOTIFICATION_GAMESERVER_MODIFYTAKEINSCORE_BC1, NOTIFICATION_GAMESERVER_MODIFYTAKEINSCORE_BC);
+    changeTakeIn(broadcast, NOTIFICATION_GAMESERVER_MODIFYTAKEINSCORE_BC1,
+                 NOTIFICATION_GAMESERVER_MODIFYTAKEINSCORE_BC);
 }
 
 } // namespace

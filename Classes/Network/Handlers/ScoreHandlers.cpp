@@ -4,7 +4,7 @@
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Classes/State/FriendsManager.h"
 
 namespace {
@@ -13,47 +13,44 @@ using namespace GameServer;
 
 constexpr int kToastSeconds = 5;
 
-CDataManager& data() {
-    return *CDataManager::sharedDataManager();
-}
-
 // These may come in the middle of a hand, so they let touches through.
 void showPassingToast(const std::string& text) {
     TipLayer::showTip(text, kToastSeconds, false, false);
 }
 
 void gainChips(int64_t amount) {
-    data().m_MyUserInfo.gainScore(amount);
+    clientState().m_MyUserInfo.gainScore(amount);
     postNotification(NOTIFICATION_UPDATE_MYINFO);
 }
 
 void loseChips(int64_t amount) {
-    data().m_MyUserInfo.loseScore(amount);
+    clientState().m_MyUserInfo.loseScore(amount);
     postNotification(NOTIFICATION_UPDATE_MYINFO);
 }
 
 void onPresent(const GameServerPresentScoreResponse& present) {
     if (present.result() != RESULT_SUCCESS) return;
 
-    if (data().isMe(present.useridfrom())) {
+    if (clientState().isMe(present.useridfrom())) {
         loseChips(present.scorefrom());
         postNotification(NOTIFICATION_SEND_CHIPS_SUCCESS);
-    } else if (data().isMe(present.useridto())) {
+    } else if (clientState().isMe(present.useridto())) {
         gainChips(present.scoreto());
     }
-    data().ModifyUserTotalScore(present);
+    clientState().ModifyUserTotalScore(present);
     postMessage(NOTIFICATION_PRESENT_SCORE, present);
 }
 
 void onPropertyPage(const QueryUserPropertyRsp& page) {
-    const bool awaited =
-        page.returncode() == RESULT_SUCCESS && page.sessionid() == static_cast<uint32_t>(data().m_iPropertyRequestSeq);
+    const bool awaited = page.returncode() == RESULT_SUCCESS &&
+                         page.sessionid() == static_cast<uint32_t>(clientState().m_iPropertyRequestSeq);
     if (awaited) {
-        for (const PropertyInfo& property : page.properties()) data().add_property_for_uid(page.userid(), property);
+        for (const PropertyInfo& property : page.properties())
+            clientState().add_property_for_uid(page.userid(), property);
         if (!page.end()) return;
     }
-    postNotification(data().isMe(page.userid()) ? NOTIFICATION_MYPROPERTY_RESPONSE
-                                                : NOTIFICATION_USERPROPERTY_RESPONSE);
+    postNotification(clientState().isMe(page.userid()) ? NOTIFICATION_MYPROPERTY_RESPONSE
+                                                       : NOTIFICATION_USERPROPERTY_RESPONSE);
 }
 
 std::string nameOf(uint64_t userID) {
@@ -64,7 +61,7 @@ std::string nameOf(uint64_t userID) {
 
 void onPropertyBought(const BuyPropertyRsp& purchase) {
     const bool succeeded = purchase.returncode() == RESULT_SUCCESS;
-    if (data().isMe(purchase.useridfrom())) {
+    if (clientState().isMe(purchase.useridfrom())) {
         if (succeeded) loseChips(purchase.subscore());
         showPassingToast(localized(succeeded ? "Buy property success!" : "Buy property failed!"));
     } else if (succeeded) {
@@ -74,7 +71,7 @@ void onPropertyBought(const BuyPropertyRsp& purchase) {
 }
 
 void onPropertySold(const SellPropertyRsp& sale) {
-    if (sale.returncode() != RESULT_SUCCESS || !data().isMe(sale.userid())) {
+    if (sale.returncode() != RESULT_SUCCESS || !clientState().isMe(sale.userid())) {
         showPassingToast(localized("Sell property failed!"));
         return;
     }
@@ -84,28 +81,28 @@ void onPropertySold(const SellPropertyRsp& sale) {
 }
 
 void onScoreCorrected(const GamerServerChangeScoreWithOldConnection& change) {
-    if (data().isMe(change.userid())) gainChips(change.totalscorechanged());
+    if (clientState().isMe(change.userid())) gainChips(change.totalscorechanged());
 }
 
 void onOnlineRewardDefined(const OnlineRewardDefine& definition) {
-    data().m_iOnlineRewardTime = definition.time();
-    data().m_llOnlineReward = definition.reward();
+    clientState().m_iOnlineRewardTime = definition.time();
+    clientState().m_llOnlineReward = definition.reward();
 }
 
 void onOnlineReward(const OnlineRewardResponse& reward) {
-    if (reward.result() != RESULT_SUCCESS || !data().isMe(reward.userid())) return;
-    data().ModifyMyUserInfo(reward);
+    if (reward.result() != RESULT_SUCCESS || !clientState().isMe(reward.userid())) return;
+    clientState().ModifyMyUserInfo(reward);
     postNotification(NOTIFICATION_UPDATE_MYINFO);
     postMessage(NOTIFICATION_ONLINE_REWARD_RESPONSE, reward);
 }
 
 void onRewardPool(const TableRewardPoolInfo& pool) {
-    data().m_llRewardPoolScore = pool.score();
+    clientState().m_llRewardPoolScore = pool.score();
     postMessage(NOTIFICATION_UPDATE_REWARDPOOLINFO, pool);
 }
 
 void onTableReward(const TableReward& reward) {
-    data().ModifyMyUserInfo(reward);
+    clientState().ModifyMyUserInfo(reward);
     postMessage(NOTIFICATION_GET_REWARDPOOLINFO, reward);
 }
 

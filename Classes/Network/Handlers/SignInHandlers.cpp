@@ -4,7 +4,7 @@
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "ClientGameServer/SignIn.pb.h"
 
 namespace {
@@ -18,10 +18,6 @@ constexpr int32_t kItemChips = 0;
 constexpr int32_t kItemHorns = 1;
 constexpr int32_t kItemCoupons = 2;
 
-CDataManager& data() {
-    return *CDataManager::sharedDataManager();
-}
-
 void showToast(const std::string& text) {
     TipLayer::showTip(text, kToastSeconds, true, true);
 }
@@ -31,9 +27,10 @@ void onStatus(const QuerySignInStatusResponse& status) {
 }
 
 void onSignedIn(const SignInResponse& response) {
-    if (response.result() != RESULT_SUCCESS || !data().isMe(response.userid()) || response.finalchips() < 0) return;
+    if (response.result() != RESULT_SUCCESS || !clientState().isMe(response.userid()) || response.finalchips() < 0)
+        return;
 
-    if (response.has_finalchips()) data().m_MyUserInfo.m_llTotalScore = response.finalchips();
+    if (response.has_finalchips()) clientState().m_MyUserInfo.m_llTotalScore = response.finalchips();
     postNotification(NOTIFICATION_UPDATE_MYINFO);
     showToast(localized("Receive %d chips", response.rewardchips()));
     postMessage(NOTIFICATION_SIGNIN_SIGN, response);
@@ -41,7 +38,7 @@ void onSignedIn(const SignInResponse& response) {
 
 // An item's count is my new total, not the gain.
 void takeItem(const ItemPair& item) {
-    SuserFullInfo& me = data().m_MyUserInfo;
+    SuserFullInfo& me = clientState().m_MyUserInfo;
     switch (item.itemtype()) {
     case kItemChips: me.m_llTotalScore = item.itemcount(); break;
     case kItemHorns: me.m_iSpeakerCount = static_cast<int32_t>(item.itemcount()); break;
@@ -53,7 +50,7 @@ void takeItem(const ItemPair& item) {
 void onRewardClaimed(const GetSignInRewardResponse& response) {
     if (response.result() != RESULT_SUCCESS) return;
 
-    if (data().isMe(response.userid())) {
+    if (clientState().isMe(response.userid())) {
         for (const ItemPair& item : response.rewarditem()) takeItem(item);
         postNotification(NOTIFICATION_UPDATE_MYINFO);
         showToast(localized("Receive Success"));
@@ -62,7 +59,7 @@ void onRewardClaimed(const GetSignInRewardResponse& response) {
 }
 
 void onMap(const SignIn::GetUserCurrentSignInMapResponse& response) {
-    if (response.result() == RESULT_SUCCESS) data().updateSignInMap(response);
+    if (response.result() == RESULT_SUCCESS) clientState().updateSignInMap(response);
 }
 
 void onSignedInOnMap(const SignIn::UserSignInResponse& response) {
@@ -70,7 +67,7 @@ void onSignedInOnMap(const SignIn::UserSignInResponse& response) {
         showToast(localized("SignIn Failed"));
         return;
     }
-    data().updateUserSignInInfo(response);
+    clientState().updateUserSignInInfo(response);
     postMessage(NOTIFICATION_SIGNIN_SIGNINRESPONSE, response);
 }
 

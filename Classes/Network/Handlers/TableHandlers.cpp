@@ -4,7 +4,7 @@
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/Network/NetworkMsgReceiver.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 namespace {
 
@@ -13,30 +13,28 @@ using namespace Tarrow;
 
 constexpr int kRearrangedSeconds = 3;
 
-CDataManager& data() { return *CDataManager::sharedDataManager(); }
-
 template <class Message, const char* notification>
 void applyAndAnnounce(const Message& message) {
-    data().UpdateMyTableUserInfo(message);
+    clientState().UpdateMyTableUserInfo(message);
     postMessage(notification, message);
 }
 
 void onMySeatTaken(const GameServerEnterSeatResponse& response) {
     if (response.result() != RESULT_SUCCESS) return;
-    data().m_lastEnterSeatResponse = response;
-    data().UpdateMyTableUserInfo(response);
+    clientState().m_lastEnterSeatResponse = response;
+    clientState().UpdateMyTableUserInfo(response);
     postNotification(NOTIFICATION_GAMESERVER_ENTERSEAT_RESPONSE);
 }
 
 void onMySeatLeft(const GameServerLeaveSeatResponse& response) {
     if (response.result() != RESULT_SUCCESS) return;
-    data().UpdateMyTableUserInfo(response);
+    clientState().UpdateMyTableUserInfo(response);
     postMessage(NOTIFICATION_GAMESERVER_LEAVESEAT_RESPONSE, response);
 }
 
 void onTableChanged(const GameServerQuickStartResponse& response) {
     if (response.result() != RESULT_SUCCESS) return;
-    data().InitTableUserInfo(response.tableinfo());
+    clientState().InitTableUserInfo(response.tableinfo());
     postNotification(NOTIFICATION_GAMESERVER_CHANGETABLE_RESPONSE);
     TipLayer::showTip("Seat has been rearranged", kRearrangedSeconds, true, true);
 }
@@ -44,12 +42,12 @@ void onTableChanged(const GameServerQuickStartResponse& response) {
 // A login bonus was applied on arrival.
 void onBonus(const ChipsBonusInfo& bonus) {
     if (!bonus.has_userid() || bonus.isloginbonus()) return;
-    data().UpdateMyTableUserInfo(bonus);
+    clientState().UpdateMyTableUserInfo(bonus);
     postMessage(NOTIFICATION_BONUSCHIPS, bonus);
 }
 
 void onChat(const GameServerTableChat& chat) {
-    data().appendTableChat(chat);
+    clientState().appendTableChat(chat);
     postMessage(NOTIFICATION_TEXT_CHAT_UPDATED, chat);
 }
 
@@ -58,7 +56,7 @@ void onLogicData(const GameServerLogicData& envelope) {
 }
 
 void onGameStart(const TarrowServerGameStart& start) {
-    data().m_bGameStarted = true;
+    clientState().m_bGameStarted = true;
     postMessage(NOTIFICATION_GAMESERVER_DODADARUR_GAMESTART, start);
 }
 
@@ -69,38 +67,53 @@ void addTableRoutes(MessageRouter& router) {
     router.route(Command::EnterSeatBC, applyAndAnnounce<GameServerEnterSeatBC, NOTIFICATION_GAMESERVER_ENTERSEAT_BC>);
     router.route(Command::LeaveSeatResponse, onMySeatLeft);
     router.route(Command::LeaveSeatBC, applyAndAnnounce<GameServerLeaveSeatBC, NOTIFICATION_GAMESERVER_LEAVESEAT_BC>);
-    router.route(Command::LeaveTableResponse, applyAndAnnounce<GameServerLeaveTableResponse, NOTIFICATION_GAMESERVER_LEAVETABLE_RESPONSE>);
+    router.route(Command::LeaveTableResponse,
+                 applyAndAnnounce<GameServerLeaveTableResponse, NOTIFICATION_GAMESERVER_LEAVETABLE_RESPONSE>);
     router.route(Command::ChangeTableResponse, onTableChanged);
     router.route(Command::ChipsBonusInfo, onBonus);
     router.route(Command::TableChat, onChat);
     router.route(Command::LogicData, onLogicData);
 
-    router.announce<SendAnimationEmotionResponse>(Command::SendAnimationEmotionResponse, NOTIFICATION_GAMESERVER_ANIMATIONEMOTION_RESPONSE);
+    router.announce<SendAnimationEmotionResponse>(Command::SendAnimationEmotionResponse,
+                                                  NOTIFICATION_GAMESERVER_ANIMATIONEMOTION_RESPONSE);
     router.announce<BuyNewGiftResponse>(Command::BuyNewGiftResponse, NOTIFICATION_GAMESERVER_BUYNEWGIFT_RESPONSE);
     router.announce<SellNewGiftResponse>(Command::SellNewGiftResponse, NOTIFICATION_GAMESERVER_SELLNEWGIFT_RESPONSE);
     router.announce<UseNewGiftResponse>(Command::UseNewGiftResponse, NOTIFICATION_GAMESERVER_USENEWGIFT_RESPONSE);
-    router.announce<QueryUserNewGiftsResponse>(Command::QueryUserNewGiftsResponse, NOTIFICATION_GAMESERVER_QUERYUSERNEWGIFT_RESPONSE);
+    router.announce<QueryUserNewGiftsResponse>(Command::QueryUserNewGiftsResponse,
+                                               NOTIFICATION_GAMESERVER_QUERYUSERNEWGIFT_RESPONSE);
 }
 
 void addGameRoutes(Router<int32_t>& router) {
     router.route(CMD_SERVER_GAME_START, onGameStart);
-    router.route(CMD_SERVER_GAME_STOP, applyAndAnnounce<TarrowServerGameStop, NOTIFICATION_GAMESERVER_DODADARUR_GAMESTOP>);
+    router.route(CMD_SERVER_GAME_STOP,
+                 applyAndAnnounce<TarrowServerGameStop, NOTIFICATION_GAMESERVER_DODADARUR_GAMESTOP>);
     router.announce<TarrowServerGameScene>(CMD_SERVER_GAME_SCENE, NOTIFICATION_GAMESERVER_DODADARUR_GAMESCENE);
-    router.announce<TarrowServerChangeCurrentUser>(CMD_SERVER_CHANGE_CURRENT_USER, NOTIFICATION_GAMESERVER_DODADARUR_CHANGECURRENTUSER);
-    router.announce<TarrowServerCurrentFilterChanged>(CMD_SERVER_CURRENT_FILTER_CHANGED, NOTIFICATION_GAMESERVER_DODADARUR_CURRENTFILTERCHANGED);
+    router.announce<TarrowServerChangeCurrentUser>(CMD_SERVER_CHANGE_CURRENT_USER,
+                                                   NOTIFICATION_GAMESERVER_DODADARUR_CHANGECURRENTUSER);
+    router.announce<TarrowServerCurrentFilterChanged>(CMD_SERVER_CURRENT_FILTER_CHANGED,
+                                                      NOTIFICATION_GAMESERVER_DODADARUR_CURRENTFILTERCHANGED);
     router.announce<TarrowServerAddScore>(CMD_SERVER_ADD_SCORE, NOTIFICATION_GAMESERVER_DODADARUR_ADDSCORE);
     router.announce<TarrowServerGiveUp>(CMD_SERVER_GIVE_UP, NOTIFICATION_GAMESERVER_DODADARUR_GIVEUP);
     router.announce<TarrowServerLookCard>(CMD_SERVER_LOOK_CARD, NOTIFICATION_GAMESERVER_DODADARUR_LOOKCARD);
-    router.announce<TarrowServerShowRequestNotify>(CMD_SERVER_SHOW_REQUEST_NOTIFY, NOTIFICATION_GAMESERVER_DODADARUR_SHOWREQUESTNOTIFY);
-    router.announce<TarrowCmdServerPotLimitArrived>(CMD_SERVER_POT_LIMIT_ARRIVED, NOTIFICATION_GAMESERVER_DODADARUR_POTLIMITARRIVED);
+    router.announce<TarrowServerShowRequestNotify>(CMD_SERVER_SHOW_REQUEST_NOTIFY,
+                                                   NOTIFICATION_GAMESERVER_DODADARUR_SHOWREQUESTNOTIFY);
+    router.announce<TarrowCmdServerPotLimitArrived>(CMD_SERVER_POT_LIMIT_ARRIVED,
+                                                    NOTIFICATION_GAMESERVER_DODADARUR_POTLIMITARRIVED);
 
-    router.announce<TarrowServerNotifyCanSideShow>(CMD_SERVER_NOTIFY_CAN_SIDE_SHOW, NOTIFICATION_GAMESERVER_DODADARUR_NOTIFYCANSIDESHOW);
-    router.announce<TarrowClientSideShowRequest>(CMD_CLIENT_SIDE_SHOW_REQUEST, NOTIFICATION_GAMESERVER_DODADARUR_SIDESHOWREQUEST);
-    router.announce<TarrowServerSideShowRequestNotify>(CMD_SERVER_SIDE_SHOW_REQUEST_NOTIFY, NOTIFICATION_GAMESERVER_DODADARUR_SIDESHOWREQUESTNOTIFY);
-    router.announce<TarrowClientDenySideShow>(CMD_CLIENT_DENY_SIDE_SHOW, NOTIFICATION_GAMESERVER_DODADARUR_SIDESHOWPLAYERDENIED);
-    router.announce<TarrowServerSideShowCanceled>(CMD_SERVER_SIDE_SHOW_CANCELED, NOTIFICATION_GAMESERVER_DODADARUR_SIDESHOWCANCELED);
-    router.announce<TarrowServerSideShowResult>(CMD_SERVER_SIDE_SHOW_RESULT, NOTIFICATION_GAMESERVER_DODADARUR_COMPARECARD);
+    router.announce<TarrowServerNotifyCanSideShow>(CMD_SERVER_NOTIFY_CAN_SIDE_SHOW,
+                                                   NOTIFICATION_GAMESERVER_DODADARUR_NOTIFYCANSIDESHOW);
+    router.announce<TarrowClientSideShowRequest>(CMD_CLIENT_SIDE_SHOW_REQUEST,
+                                                 NOTIFICATION_GAMESERVER_DODADARUR_SIDESHOWREQUEST);
+    router.announce<TarrowServerSideShowRequestNotify>(CMD_SERVER_SIDE_SHOW_REQUEST_NOTIFY,
+                                                       NOTIFICATION_GAMESERVER_DODADARUR_SIDESHOWREQUESTNOTIFY);
+    router.announce<TarrowClientDenySideShow>(CMD_CLIENT_DENY_SIDE_SHOW,
+                                              NOTIFICATION_GAMESERVER_DODADARUR_SIDESHOWPLAYERDENIED);
+    router.announce<TarrowServerSideShowCanceled>(CMD_SERVER_SIDE_SHOW_CANCELED,
+                                                  NOTIFICATION_GAMESERVER_DODADARUR_SIDESHOWCANCELED);
+    router.announce<TarrowServerSideShowResult>(CMD_SERVER_SIDE_SHOW_RESULT,
+                                                NOTIFICATION_GAMESERVER_DODADARUR_COMPARECARD);
 
-    router.announce<TarrowTournamentGameConfigChanged>(CMD_TOURNAMENT_GAME_CONFIG_CHANGED, NOTIFICATION_GAMESERVER_DODADARUR_GAMECONFIGCHANGED);
+    router.announce<TarrowTournamentGameConfigChanged>(CMD_TOURNAMENT_GAME_CONFIG_CHANGED,
+                                                       NOTIFICATION_GAMESERVER_DODADARUR_GAMECONFIGCHANGED);
     router.announce<TarrowTournamentResult>(CMD_TOURNAMENT_RESULT, NOTIFICATION_GAMESERVER_DODADARUR_TOURNAMENTRESULT);
 }

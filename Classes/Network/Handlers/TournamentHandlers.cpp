@@ -5,17 +5,13 @@
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/Network/NetworkMsgSender.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 namespace {
 
 using namespace Tournament;
 
 constexpr int kUntilTouched = 0;
-
-CDataManager& data() {
-    return *CDataManager::sharedDataManager();
-}
 
 void onKinds(const GetTournamentGameTypeResponse& response) {
     for (const int32_t kind : response.tournamentgametype()) {
@@ -25,36 +21,36 @@ void onKinds(const GetTournamentGameTypeResponse& response) {
 }
 
 void onRoomList(const GetTournamentGameRoomListResponse& list) {
-    data().SetSupportTournamentGameRoomList(list);
+    clientState().SetSupportTournamentGameRoomList(list);
     postNotification(NOTIFICATION_TOURNAMENT_ROOMLIST);
 }
 
 void onConfig(const GetTournamentConfigResponse& response) {
-    data().UpdateTournamentGameRoomConfig(response);
+    clientState().UpdateTournamentGameRoomConfig(response);
     postMessage(NOTIFICATION_TOURNAMENT_UPDATECONFIG, response);
 }
 
 void onPlayerCount(const GetTournamentPlayerCountResponse& response) {
-    data().UpdateTournamentRoomPlayerCount(response);
+    clientState().UpdateTournamentRoomPlayerCount(response);
     postMessage(NOTIFICATION_TOURNAMENT_UPDATEPALYERCOUNT, response);
 }
 
 void onWhetherSignedUp(const QueryIsUserInTournamentResponse& response) {
-    data().UpdateTournamentRoomIsApply(response);
+    clientState().UpdateTournamentRoomIsApply(response);
 }
 
 void onSignUp(const ApplyTournamentResponse& response) {
-    data().UpdateTournamentRoomIsApply(response);
+    clientState().UpdateTournamentRoomIsApply(response);
     postMessage(NOTIFICATION_TOURNAMENT_APPLYTOURNAMENT, response);
 }
 
 void onSignUpCount(const TournamentApplyUserCountChanged& change) {
-    data().UpdateApplyTournamentGamePlayerCount(change);
+    clientState().UpdateApplyTournamentGamePlayerCount(change);
     postMessage(NOTIFICATION_TOURNAMENT_APPLYUSERCOUNTCHANGED, change);
 }
 
 void onWithdrawal(const ExitTournamentResponse& response) {
-    data().UpdateTournamentRoomIsApply(response);
+    clientState().UpdateTournamentRoomIsApply(response);
     postMessage(NOTIFICATION_TOURNAMENT_EXITTOURNAMENT, response);
 }
 
@@ -63,18 +59,18 @@ void onWillStart(const TournamentWillStartNotify&) {
 }
 
 void onStart(const TournamentGameStart& start) {
-    data().InitTableUserInfo(start.tableinfo());
-    data().SetCurrentTournamentGameInfo(start);
+    clientState().InitTableUserInfo(start.tableinfo());
+    clientState().SetCurrentTournamentGameInfo(start);
     postMessage(NOTIFICATION_TOURNAMENT_START, start);
 }
 
 void onPlacingChanged(const TournamentPlacingChanged& change) {
-    data().UpdatePlacing({change.placings().begin(), change.placings().end()});
+    clientState().UpdatePlacing({change.placings().begin(), change.placings().end()});
     postMessage(NOTIFICATION_TOURNAMENT_PLACINGCHANGED, change);
 }
 
 void onResult(const TournamentResult& result) {
-    data().UpdatePlacing({result.placings().begin(), result.placings().end()});
+    clientState().UpdatePlacing({result.placings().begin(), result.placings().end()});
     postMessage(NOTIFICATION_TOURNAMENT_END, result);
 }
 

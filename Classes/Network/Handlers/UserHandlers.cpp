@@ -3,7 +3,7 @@
 
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Notifications.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 namespace {
 
@@ -11,18 +11,16 @@ using namespace GameServer;
 
 constexpr int kSavedSeconds = 3;
 
-CDataManager& data() { return *CDataManager::sharedDataManager(); }
-
 void onUserInfo(const GameServerQueryUserInfoResponse& response) {
     if (response.result() != RESULT_SUCCESS) return;
-    data().UpdateMyTableUserInfo(response);
-    const bool isMe = data().isMe(response.basicuserinfo().userid());
+    clientState().UpdateMyTableUserInfo(response);
+    const bool isMe = clientState().isMe(response.basicuserinfo().userid());
     postMessage(isMe ? NOTIFICATION_UPDATE_MYINFO : NOTIFICATION_QUERYUSERINFO_RESPONSE, response);
 }
 
 void onProfileChanged(const GameServerModifyUserInfoResponse& response) {
-    if (response.result() != RESULT_SUCCESS || !data().isMe(response.userid())) return;
-    data().ModifyMyUserInfo(response);
+    if (response.result() != RESULT_SUCCESS || !clientState().isMe(response.userid())) return;
+    clientState().ModifyMyUserInfo(response);
     postMessage(NOTIFICATION_MODIFYUSERINFO_RESPONSE, response);
     TipLayer::showTip("Save Success", kSavedSeconds, false, true);
 }
@@ -30,11 +28,13 @@ void onProfileChanged(const GameServerModifyUserInfoResponse& response) {
 // Any other bonus waits its turn at the table.
 void onLoginBonus(const ChipsBonusInfo& bonus) {
     if (!bonus.has_userid() || !bonus.isloginbonus()) return;
-    data().UpdateMyTableUserInfo(bonus);
+    clientState().UpdateMyTableUserInfo(bonus);
     postMessage(NOTIFICATION_BONUSCHIPS, bonus);
 }
 
-void onTotalScoreChanged(const GamerServerTotalScoreChanged& change) { data().ModifyMyUserInfo(change); }
+void onTotalScoreChanged(const GamerServerTotalScoreChanged& change) {
+    clientState().ModifyMyUserInfo(change);
+}
 
 } // namespace
 

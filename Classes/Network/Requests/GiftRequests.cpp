@@ -92,7 +92,8 @@ void NetworkMsgSender::SendChips(uint64_t fromID, uint64_t toID, uint64_t amount
 // The servers have no such message: chips are given with SendChips.
 void NetworkMsgSender::GiftChips(uint32_t /*fromID*/, uint32_t /*toID*/, uint64_t /*amount*/) {}
 
-void NetworkMsgSender::SendBroadcast(uint64_t userID, const std::string& userName, const std::string& text, uint32_t broadcastType, uint32_t broadcastID) {
+void NetworkMsgSender::SendBroadcast(uint64_t userID, const std::string& userName, const std::string& text,
+                                     uint32_t broadcastType, uint32_t broadcastID) {
     GameServer::GameServerSetBroadcast request;
     request.set_open(true);
     request.set_userid(userID);

@@ -36,7 +36,9 @@ void NetworkMsgSender::QueryMissionRequest(uint64_t userID) {
     send(Command::QueryMissionRequest, request);
 }
 
-void NetworkMsgSender::GetMissoinRewardRequest(const GameServer::ClientGameServerGetMissoinRewardRequest& request) { send(Command::GetMissionRewardRequest, request); }
+void NetworkMsgSender::GetMissoinRewardRequest(const GameServer::ClientGameServerGetMissoinRewardRequest& request) {
+    send(Command::GetMissionRewardRequest, request);
+}
 
 void NetworkMsgSender::SendOnlineRewardRequest(uint64_t userID) {
     GameServer::OnlineRewardRequest request;
@@ -77,9 +79,13 @@ void NetworkMsgSender::UserSignIn(uint64_t userID, int64_t startTime) {
     send(Command::UserSignInRequest, request);
 }
 
-void NetworkMsgSender::StartRouletteWheel(uint64_t userID, int32_t gameCode) { send(Command::StartRouletteRequest, rouletteRequest(userID, gameCode)); }
+void NetworkMsgSender::StartRouletteWheel(uint64_t userID, int32_t gameCode) {
+    send(Command::StartRouletteRequest, rouletteRequest(userID, gameCode));
+}
 
-void NetworkMsgSender::StartRouletteWheelNew(uint64_t userID, int32_t gameCode) { send(Command::StartRouletteNewRequest, rouletteRequest(userID, gameCode)); }
+void NetworkMsgSender::StartRouletteWheelNew(uint64_t userID, int32_t gameCode) {
+    send(Command::StartRouletteNewRequest, rouletteRequest(userID, gameCode));
+}
 
 void NetworkMsgSender::RequestTakeChanceAwardsList(int32_t gameCode) {
     GameServer::QueryTryLuckListReq request;
@@ -110,7 +116,9 @@ void NetworkMsgSender::RequestRavoviPurchaseStuff(uint32_t sequence, int32_t gam
     send(Command::QueryExchangeProductListRequest, request);
 }
 
-void NetworkMsgSender::RavoviPurchse(const GameServer::ExchangeProductReq& request) { send(Command::ExchangeProductRequest, request); }
+void NetworkMsgSender::RavoviPurchse(const GameServer::ExchangeProductReq& request) {
+    send(Command::ExchangeProductRequest, request);
+}
 
 void NetworkMsgSender::RequestRavoviHistory(uint64_t userID, uint32_t sequence) {
     GameServer::QueryCouponChangeHisReq request;

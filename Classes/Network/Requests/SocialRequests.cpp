@@ -74,7 +74,8 @@ void NetworkMsgSender::GetOfflineMsg(uint64_t myID, uint32_t sequence) {
     send(Command::GetOfflineMsgRequest, request);
 }
 
-void NetworkMsgSender::ModifyUserInfo(uint64_t userID, const std::map<GameServer::EnumUserInfoFieldName, std::string>& fields) {
+void NetworkMsgSender::ModifyUserInfo(uint64_t userID,
+                                      const std::map<GameServer::EnumUserInfoFieldName, std::string>& fields) {
     GameServer::GameServerModifyUserInfoRequest request;
     request.set_userid(userID);
     for (const auto& [name, value] : fields) {

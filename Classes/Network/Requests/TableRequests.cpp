@@ -89,9 +89,13 @@ void NetworkMsgSender::LeaveTable(uint64_t userID, int32_t tableID) {
     send(Command::LeaveTableRequest, request);
 }
 
-void NetworkMsgSender::ChangeTable() { send(Command::ChangeTableRequest); }
+void NetworkMsgSender::ChangeTable() {
+    send(Command::ChangeTableRequest);
+}
 
-void NetworkMsgSender::TableChat(int32_t tableID, uint64_t senderID, int32_t senderSeatID, GameServer::EnumChatType chatType, const std::string& text, const std::string& senderNick) {
+void NetworkMsgSender::TableChat(int32_t tableID, uint64_t senderID, int32_t senderSeatID,
+                                 GameServer::EnumChatType chatType, const std::string& text,
+                                 const std::string& senderNick) {
     GameServer::GameServerTableChat chat;
     chat.set_tableid(tableID);
     chat.set_senderuserid(senderID);
@@ -102,6 +106,10 @@ void NetworkMsgSender::TableChat(int32_t tableID, uint64_t senderID, int32_t sen
     send(Command::TableChat, chat);
 }
 
-void NetworkMsgSender::KickUserOut(uint64_t userID, GameType gameType, int32_t tableID) { send(Command::KickUserRequest, kickRequest(userID, gameType, tableID)); }
+void NetworkMsgSender::KickUserOut(uint64_t userID, GameType gameType, int32_t tableID) {
+    send(Command::KickUserRequest, kickRequest(userID, gameType, tableID));
+}
 
-void NetworkMsgSender::TryKickUserOut(uint64_t userID, GameType gameType, int32_t tableID) { send(Command::TryKickUserRequest, kickRequest(userID, gameType, tableID)); }
+void NetworkMsgSender::TryKickUserOut(uint64_t userID, GameType gameType, int32_t tableID) {
+    send(Command::TryKickUserRequest, kickRequest(userID, gameType, tableID));
+}

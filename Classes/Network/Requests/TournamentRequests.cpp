@@ -37,20 +37,40 @@ void NetworkMsgSender::GetTournamentGameRoomList(GameType gameType, TournamentKi
     send(Command::GetTournamentGameRoomListRequest, request);
 }
 
-void NetworkMsgSender::GetTournamentGameConfig(GameType gameType, TournamentKind kind, uint32_t roomID) { send(Command::GetTournamentConfigRequest, aboutRoom<Tournament::GetTournamentGameConfigRequest>(gameType, kind, roomID)); }
+void NetworkMsgSender::GetTournamentGameConfig(GameType gameType, TournamentKind kind, uint32_t roomID) {
+    send(Command::GetTournamentConfigRequest,
+         aboutRoom<Tournament::GetTournamentGameConfigRequest>(gameType, kind, roomID));
+}
 
-void NetworkMsgSender::GetTournamentPlayerCount(GameType gameType, TournamentKind kind, uint32_t roomID) { send(Command::GetTournamentPlayerCountRequest, aboutRoom<Tournament::GetTournamentPlayerCountRequest>(gameType, kind, roomID)); }
+void NetworkMsgSender::GetTournamentPlayerCount(GameType gameType, TournamentKind kind, uint32_t roomID) {
+    send(Command::GetTournamentPlayerCountRequest,
+         aboutRoom<Tournament::GetTournamentPlayerCountRequest>(gameType, kind, roomID));
+}
 
-void NetworkMsgSender::ApplyTournament(GameType gameType, TournamentKind kind, uint32_t roomID) { send(Command::ApplyTournamentRequest, aboutRoom<Tournament::ApplyTournamentRequest>(gameType, kind, roomID)); }
+void NetworkMsgSender::ApplyTournament(GameType gameType, TournamentKind kind, uint32_t roomID) {
+    send(Command::ApplyTournamentRequest, aboutRoom<Tournament::ApplyTournamentRequest>(gameType, kind, roomID));
+}
 
-void NetworkMsgSender::ExitTournament(GameType gameType, TournamentKind kind, int32_t roomID, int32_t tournamentGameID) {
+void NetworkMsgSender::ExitTournament(GameType gameType, TournamentKind kind, int32_t roomID,
+                                      int32_t tournamentGameID) {
     auto request = aboutRoom<Tournament::ExitTournamentRequest>(gameType, kind, static_cast<uint32_t>(roomID));
     request.set_tournamentgameid(tournamentGameID);
     send(Command::ExitTournamentRequest, request);
 }
 
-void NetworkMsgSender::GetIsUserInTournament(GameType gameType, TournamentKind kind, uint32_t roomID, uint64_t userID) { send(Command::QueryIsUserInTournamentRequest, aboutUserInRoom<Tournament::QueryIsUserInTournamentRequest>(gameType, kind, roomID, userID)); }
+void NetworkMsgSender::GetIsUserInTournament(GameType gameType, TournamentKind kind, uint32_t roomID, uint64_t userID) {
+    send(Command::QueryIsUserInTournamentRequest,
+         aboutUserInRoom<Tournament::QueryIsUserInTournamentRequest>(gameType, kind, roomID, userID));
+}
 
-void NetworkMsgSender::AddPreApplyUserRequest(GameType gameType, TournamentKind kind, uint32_t roomID, uint64_t userID) { send(Command::AddPreApplyUserRequest, aboutUserInRoom<Tournament::AddPreApplyUserRequest>(gameType, kind, roomID, userID)); }
+void NetworkMsgSender::AddPreApplyUserRequest(GameType gameType, TournamentKind kind, uint32_t roomID,
+                                              uint64_t userID) {
+    send(Command::AddPreApplyUserRequest,
+         aboutUserInRoom<Tournament::AddPreApplyUserRequest>(gameType, kind, roomID, userID));
+}
 
-void NetworkMsgSender::RemovePreApplyUserRequest(GameType gameType, TournamentKind kind, uint32_t roomID, uint64_t userID) { send(Command::RemovePreApplyUserRequest, aboutUserInRoom<Tournament::RemovePreApplyUserRequest>(gameType, kind, roomID, userID)); }
+void NetworkMsgSender::RemovePreApplyUserRequest(GameType gameType, TournamentKind kind, uint32_t roomID,
+                                                 uint64_t userID) {
+    send(Command::RemovePreApplyUserRequest,
+         aboutUserInRoom<Tournament::RemovePreApplyUserRequest>(gameType, kind, roomID, userID));
+}

@@ -59,7 +59,9 @@ void NetworkClient::postErrand(std::function<void()> errand) {
     thread().post(&m_errands, 0, threading::makePayload(std::move(errand)));
 }
 
-void NetworkClient::Errands::OnMessage(threading::Message& message) { (*message.dataAs<std::function<void()>>())(); }
+void NetworkClient::Errands::OnMessage(threading::Message& message) {
+    (*message.dataAs<std::function<void()>>())();
+}
 
 void NetworkClient::OnMessage(threading::Message& message) {
     const auto command = static_cast<Command>(message.id);
@@ -95,7 +97,9 @@ void NetworkClient::SendMsgToGUI(const PB::Packet& packet) {
     NetworkMsgReceiver::sharedNetworkMsgReceiver()->PushRecvPacketQueue(packet);
 }
 
-void NetworkClient::postEvent(Command event) { SendMsgToGUI(makePacket(event)); }
+void NetworkClient::postEvent(Command event) {
+    SendMsgToGUI(makePacket(event));
+}
 
 void NetworkClient::ConnectDispatch() {
     connect(m_dispatch, buildSettings().dispatchHost, static_cast<uint32_t>(buildSettings().dispatchPort),
@@ -104,9 +108,9 @@ void NetworkClient::ConnectDispatch() {
 }
 
 void NetworkClient::ConnectRoom(const std::string& ip, uint32_t port) {
-    connect(m_room, ip, port,
-            {&NetworkClient::OnRoomSocketConnected, &NetworkClient::OnRoomSocketRead,
-             &NetworkClient::OnRoomSocketClosed});
+    connect(
+        m_room, ip, port,
+        {&NetworkClient::OnRoomSocketConnected, &NetworkClient::OnRoomSocketRead, &NetworkClient::OnRoomSocketClosed});
 }
 
 void NetworkClient::ConnectTarnwick() {

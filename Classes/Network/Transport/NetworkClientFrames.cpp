@@ -2,6 +2,7 @@
 #include "Classes/Network/Transport/NetworkClient.h"
 
 #include "Classes/Network/Packet.h"
+#include "Classes/Network/QuietParse.h"
 #include "Platform/Engine/Services/Log.h"
 #include "Tarnwick/VorinPay.pb.h"
 
@@ -10,11 +11,6 @@
 namespace {
 
 constexpr size_t kReadChunkSize = 4096;
-
-// Unlike ParseFromArray it logs nothing, so a peer cannot flood the log.
-bool parseQuietly(google::protobuf::MessageLite& message, std::string_view bytes) {
-    return message.ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())) && message.IsInitialized();
-}
 
 } // namespace
 
@@ -40,7 +36,8 @@ void NetworkClient::SendToDispatch(const PB::Packet& packet) {
 }
 
 void NetworkClient::SendToRoom(const PB::Packet& packet) {
-    if (const auto length = buildFrame(kPacketFrame, packet.command(), packet)) SendToRoom(m_sendBuffer.data(), *length);
+    if (const auto length = buildFrame(kPacketFrame, packet.command(), packet))
+        SendToRoom(m_sendBuffer.data(), *length);
 }
 
 void NetworkClient::SendToTarnwick(const PB::Packet& packet) {
@@ -60,7 +57,9 @@ void NetworkClient::SendToDispatch(const char* frame, size_t length) {
     if (!write(m_dispatch, frame, length)) ConnectDispatch();
 }
 
-void NetworkClient::SendToRoom(const char* frame, size_t length) { write(m_room, frame, length); }
+void NetworkClient::SendToRoom(const char* frame, size_t length) {
+    write(m_room, frame, length);
+}
 
 void NetworkClient::SendToTarnwick(const char* frame, size_t length) {
     if (!write(m_tarnwick, frame, length)) ConnectTarnwick();

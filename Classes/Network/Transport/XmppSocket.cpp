@@ -9,9 +9,13 @@ XmppSocket::XmppSocket(bool /*tls*/) : m_socket(*threading::Thread::current()) {
     m_socket.closed.connect(this, &XmppSocket::OnCloseEvent);
 }
 
-XmppSocket::~XmppSocket() { Close(); }
+XmppSocket::~XmppSocket() {
+    Close();
+}
 
-bool XmppSocket::Connect(const threading::SocketAddress& address) { return m_socket.connect(address); }
+bool XmppSocket::Connect(const threading::SocketAddress& address) {
+    return m_socket.connect(address);
+}
 
 bool XmppSocket::Read(char* destination, size_t capacity, size_t* count) {
     *count = m_socket.receive({destination, capacity});
@@ -32,7 +36,9 @@ bool XmppSocket::Close() {
     return true;
 }
 
-void XmppSocket::OnReadEvent() { readable.raise(); }
+void XmppSocket::OnReadEvent() {
+    readable.raise();
+}
 
 void XmppSocket::OnWriteEvent() {
     if (!m_unsent.empty()) m_unsent.erase(0, m_socket.send(m_unsent));

@@ -1,14 +1,10 @@
 // What the client state knows of my table, in checked seats. An entry on a seat that no table has is not seen here.
 #pragma once
 
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Classes/Table/Common/Seats.h"
 
 #include <vector>
-
-inline CDataManager& clientState() {
-    return *CDataManager::sharedDataManager();
-}
 
 // Null for a free seat.
 SuserFullInfo* userAt(LogicSeat seat);

@@ -12,16 +12,24 @@ using LoginHandlerTest = NetworkTest;
 using RoomHandlersTest = NetworkTest;
 using UserHandlersTest = NetworkTest;
 
-Post carrying(const char* name, const std::string& type, const std::string& body) { return {name, "GameServer." + type + " " + body}; }
+Post carrying(const char* name, const std::string& type, const std::string& body) {
+    return {name, "GameServer." + type + " " + body};
+}
 
 TEST_F(LoginHandlerTest, NewGamesJoinTheListUnlessTheirTypeIsUnknown) {
     hall.connect();
     data.addSystemNoticeMsg({});
     NotificationLog posts{NOTIFICATION_GAMESERVER_LOGIN_RESPONSE};
-    receive(20002, wire({{1, 0}, {2, userBytes(kMe)}, {3, wire({{1, 17}, {2, 0}})}, {21, wire({{1, 300}, {2, 0}})}, {21, wire({{1, 257}, {2, 1}})}, {21, wire({{1, 258}, {2, 9}})}}));
+    receive(20002, wire({{1, 0},
+                         {2, userBytes(kMe)},
+                         {3, wire({{1, 17}, {2, 0}})},
+                         {21, wire({{1, 300}, {2, 0}})},
+                         {21, wire({{1, 257}, {2, 1}})},
+                         {21, wire({{1, 258}, {2, 9}})}}));
 
     std::vector<std::pair<int, int>> games;
-    for (const auto& game : data.m_lastLoginResponse.gameinfo()) games.emplace_back(game.gametype(), game.gametypestatus());
+    for (const auto& game : data.m_lastLoginResponse.gameinfo())
+        games.emplace_back(game.gametype(), game.gametypestatus());
     EXPECT_THAT(games, ElementsAre(Pair(17, 0), Pair(257, 1), Pair(258, 0)));
     EXPECT_EQ(posts.take(), Posts{with(NOTIFICATION_GAMESERVER_LOGIN_RESPONSE, data.m_lastLoginResponse)});
     EXPECT_THAT(data.m_vcSysNoticeMsg, IsEmpty());
@@ -33,7 +41,8 @@ TEST_F(LoginHandlerTest, ARefusalIsShownAndChangesNothing) {
     if (!hall.isConnected()) hall.connect();
     NotificationLog posts{NOTIFICATION_GAMESERVER_LOGIN_RESPONSE};
 
-    const std::pair<int, const char*> refusals[] = {{1, "LoginResultAccountNotExist"}, {2, "LoginResultWrongPassword"}, {4, "LoginResultAlreadyExist"}};
+    const std::pair<int, const char*> refusals[] = {
+        {1, "LoginResultAccountNotExist"}, {2, "LoginResultWrongPassword"}, {4, "LoginResultAlreadyExist"}};
     for (const auto& [result, text] : refusals) {
         receive(20002, wire({{1, result}, {2, userBytes(kMe)}}));
         EXPECT_TRUE(player.seesExactly(text));
@@ -99,9 +108,10 @@ TEST_F(RoomHandlersTest, ATakeInIsAnnouncedBeforeAndAfterItChanges) {
     engine::Object observer;
     std::vector<std::string> seen;
     for (const std::string ending : {"BC1", "BC", "RESPONSE1", "RESPONSE"}) {
-        engine::NotificationCenter::shared().observe(observer, "NOTIFICATION_GAMESERVER_MODIFYTAKEINSCORE_" + ending, [&, ending](engine::Object*) {
-            seen.push_back(fmt::format("{} {}", ending, data.m_mapMyTableUserInfo.at(2).m_llTakeInScore));
-        });
+        engine::NotificationCenter::shared().observe(
+            observer, "NOTIFICATION_GAMESERVER_MODIFYTAKEINSCORE_" + ending, [&, ending](engine::Object*) {
+                seen.push_back(fmt::format("{} {}", ending, data.m_mapMyTableUserInfo.at(2).m_llTakeInScore));
+            });
     }
 
     receive(20024, wire({{1, 2}, {2, 5000}}));
@@ -122,7 +132,8 @@ TEST_F(UserHandlersTest, AQueryAnswerIsAnnouncedByWhomItIsAbout) {
     hall.logIn();
     NotificationLog posts{NOTIFICATION_UPDATE_MYINFO, NOTIFICATION_QUERYUSERINFO_RESPONSE};
     const auto answer = [](int result, int64_t user) {
-        return wire({{1, result}, {2, userBytes(user)}, {3, wire({{1, user}, {2, 11}, {3, 0}, {4, 0}, {5, ""}, {6, 0}})}});
+        return wire(
+            {{1, result}, {2, userBytes(user)}, {3, wire({{1, user}, {2, 11}, {3, 0}, {4, 0}, {5, ""}, {6, 0}})}});
     };
 
     receive(20032, answer(1, kRavi));
@@ -131,7 +142,8 @@ TEST_F(UserHandlersTest, AQueryAnswerIsAnnouncedByWhomItIsAbout) {
     receive(20032, answer(0, kMe));
     EXPECT_EQ(data.m_mapQueryUserInfo.at(kRavi).m_uWinCount, 11U);
     constexpr char kType[] = "GameServerQueryUserInfoResponse";
-    EXPECT_EQ(posts.take(), (Posts{carrying(NOTIFICATION_QUERYUSERINFO_RESPONSE, kType, answer(0, kRavi)), carrying(NOTIFICATION_UPDATE_MYINFO, kType, answer(0, kMe))}));
+    EXPECT_EQ(posts.take(), (Posts{carrying(NOTIFICATION_QUERYUSERINFO_RESPONSE, kType, answer(0, kRavi)),
+                                   carrying(NOTIFICATION_UPDATE_MYINFO, kType, answer(0, kMe))}));
 }
 
 TEST_F(UserHandlersTest, OnlyMyOwnSuccessfulProfileChangeCounts) {

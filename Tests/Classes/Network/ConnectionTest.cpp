@@ -5,6 +5,8 @@
 #include "Classes/Network/Packet.h"
 #include "Classes/Network/Transport/NetworkClient.h"
 
+#include <google/protobuf/stubs/logging.h>
+
 #include <csignal>
 #include <future>
 
@@ -132,10 +134,30 @@ TEST_F(ConnectionTest, UnusableFramesAreSkipped) {
     EXPECT_EQ(receiver.gameLogicRecordCount(), 2U);
 }
 
+TEST_F(ConnectionTest, IncompleteMessagesAreDroppedWithoutFillingTheLog) {
+    static std::atomic<int> complaints = 0;
+    google::protobuf::SetLogHandler([](auto, auto, auto, auto&) { ++complaints; });
+    sitDown();
+    NotificationLog answers{NOTIFICATION_GAMESERVER_LOGIN_RESPONSE, NOTIFICATION_GAMESERVER_LEAVESEAT_BC,
+                            NOTIFICATION_GAMESERVER_DODADARUR_ADDSCORE, NOTIFICATION_TAKECHANCE_ADDWINNER};
+
+    // One for each routing table: on arrival, at the table, and inside the two envelopes.
+    receive(20002, "");
+    receive(20017, wire({{3, 2}}));
+    receive(20018, wire({{1, 100}, {100, wire({{1, 2}})}}));
+    receive(20102, wire({{1, 9}, {2, wire({{1, kRavi}})}}));
+    while (receiver.gameLogicRecordCount() > 0) receiver.HandleGameLogicData();
+
+    EXPECT_THAT(answers.take(), IsEmpty());
+    EXPECT_EQ(data.GetMyTableSeatIdByUserId(kRavi), 2);
+    EXPECT_EQ(complaints, 0);
+}
+
 TEST_F(ConnectionTest, AFrameMayHaveFourMebibytesAndNoMore) {
     hall.connect();
     posts.take();
-    const std::string largest = ScriptedHall::frame(Command::PurchaseInfoChanged, std::string(4 * 1024 * 1024 - 11, 'x'));
+    const std::string largest =
+        ScriptedHall::frame(Command::PurchaseInfoChanged, std::string(4 * 1024 * 1024 - 11, 'x'));
     ASSERT_EQ(largest.size(), 4 + 4 * 1024 * 1024U);
     hall.sendBytes(largest);
     EXPECT_EQ(posts.take(), Posts{kPing});
@@ -234,6 +256,9 @@ TEST_F(ConnectionTest, OnlyTheFirstServerOfAListIsTried) {
     EXPECT_FALSE(offer(wire({{1, 1}, {3, "127.0.0.1"}})));
     EXPECT_EQ(data.m_lastGameServerList.gameserverip_size(), 1);
     EXPECT_FALSE(offer(wire({{1, 1}, {3, "127.0.0.1"}, {4, port + 65536}})));
+    EXPECT_THAT(posts.take(), IsEmpty());
+    EXPECT_FALSE(offer(wire({{1, 1}, {3, ""}, {4, port}})));
+    EXPECT_EQ(posts.take(), Posts{kStateChange}) << "a name that does not resolve counts as a closed connection";
     EXPECT_TRUE(offer(wire({{1, 0}, {3, "localhost"}, {3, "127.0.0.2"}, {4, port}, {4, 1}})));
 }
 

@@ -32,13 +32,15 @@ TEST_F(HostResultsTest, OnlyTheExactKeyEndsTheApplication) {
 TEST_F(HostResultsTest, AnUploadedAvatarIsToldToTheServer) {
     hall.logIn();
     result("uploadavatarret", "photo.png");
-    EXPECT_EQ(hall.next<GameServer::GameServerModifyUserInfoRequest>().SerializeAsString(), wire({{1, kMe}, {2, wire({{1, 2}, {2, ""}})}}));
+    EXPECT_EQ(hall.next<GameServer::GameServerModifyUserInfoRequest>().SerializeAsString(),
+              wire({{1, kMe}, {2, wire({{1, 2}, {2, ""}})}}));
 }
 
 TEST_F(HostResultsTest, ASocialLoginNeedsAUserId) {
     NotificationLog posts{NOTIFICATION_FACEBOOK_LOGIN};
     result("LoginFacebookSuccess", R"({"userId": "123", "userName": "Ann %s"})", "head.png");
-    for (const char* unusable : {"not JSON", "[]", R"({"userName": "Bob"})", R"({"userId": ""})", R"({"userId": {}})"}) {
+    for (const char* unusable :
+         {"not JSON", "[]", R"({"userName": "Bob"})", R"({"userId": ""})", R"({"userId": {}})"}) {
         result("LoginFacebookSuccess", unusable, "other.png");
     }
 
@@ -64,7 +66,8 @@ TEST_F(HostResultsTest, ASuccessfulCarrierBillingIsReportedWithItsValuesEscaped)
     const WebRequest request = web.requests().at(0);
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.target, "/pay/zidizeclient?userid=5000000001&bookNo=b1&price=10&mscCode=&mscName="
-                              "&showMsg=a%20b%26userid%3D2&payCode=p&appCode=" + buildSettings().carrierAppCode);
+                              "&showMsg=a%20b%26userid%3D2&payCode=p&appCode=" +
+                                  buildSettings().carrierAppCode);
     EXPECT_EQ(request.headers.at("Connection"), "close");
 }
 

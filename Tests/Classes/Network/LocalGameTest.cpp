@@ -70,7 +70,8 @@ TEST_F(LocalGameTest, AGameRunsFromItsQuickStartAnswerUntilTheNextClearsTheTable
 
 TEST_F(LocalGameTest, EverySeatHearsABroadcastOnceAndTheLastSeatLast) {
     game.StartGame(GameServer::GAME_TYPE_TARROW_NORMAL);
-    engine::NotificationCenter::shared().observe(*scene, NOTIFICATION_PRODUCT_PURCHASEINFOCHANGE, [](engine::Object*) { story.emplace_back("me"); });
+    engine::NotificationCenter::shared().observe(*scene, NOTIFICATION_PRODUCT_PURCHASEINFOCHANGE,
+                                                 [](engine::Object*) { story.emplace_back("me"); });
     const PB::Packet packet = makePacket(Command::PurchaseInfoChanged);
 
     game.SendPacketToAllClients(&packet, 1);

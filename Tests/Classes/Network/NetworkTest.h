@@ -47,7 +47,11 @@ protected:
 
     // Table 7 of the normal game, with me on seat 1 and Ravi on seat 2.
     static std::string tableBytes() {
-        return wire({{1, 257}, {2, 7}, {3, 5}, {4, wire({{1, 1}, {2, userBytes(kMe)}})}, {4, wire({{1, 2}, {2, userBytes(kRavi)}})}});
+        return wire({{1, 257},
+                     {2, 7},
+                     {3, 5},
+                     {4, wire({{1, 1}, {2, userBytes(kMe)}})},
+                     {4, wire({{1, 2}, {2, userBytes(kRavi)}})}});
     }
 
     void sitDown() {

@@ -18,7 +18,9 @@ constexpr int64_t kAmount = 7'000'000'000;
 constexpr EnumGameType kGame = GAME_TYPE_TARROW_NORMAL;
 constexpr auto kKind = Tournament::TOURNAMENT_GAME_TYPE_2;
 
-uint64_t hashOf(const std::string& text) { return fasthash64(text.data(), text.size(), buildSettings().hashSeed); }
+uint64_t hashOf(const std::string& text) {
+    return fasthash64(text.data(), text.size(), buildSettings().hashSeed);
+}
 
 class RequestsTest : public NetworkTest {
 protected:
@@ -34,7 +36,9 @@ protected:
         EXPECT_EQ(requests[0].body, body);
     }
 
-    void sent(uint32_t command, std::initializer_list<Field> fields, Caller caller = {}) { sent(command, wire(fields), caller); }
+    void sent(uint32_t command, std::initializer_list<Field> fields, Caller caller = {}) {
+        sent(command, wire(fields), caller);
+    }
 
     void moved(int gameCommand, std::initializer_list<Field> fields, Caller caller = {}) {
         sent(20018, {{1, gameCommand}, {100, wire(fields)}}, caller);
@@ -55,7 +59,18 @@ TEST_F(RequestsTest, Login) {
     data.m_strDistriChannelID = "store";
     data.m_strDistriChannelIDNew = "37b";
     const std::string key = std::to_string(hashOf("number-provider" + buildSettings().loginKey + "uuid"));
-    const std::string middle = wire({{2, 0}, {3, "account"}, {4, "password"}, {5, "nick"}, {6, 1}, {7, 0}, {8, "uuid"}, {9, ""}, {10, "number-provider"}, {11, key}, {12, "store"}, {13, 510}});
+    const std::string middle = wire({{2, 0},
+                                     {3, "account"},
+                                     {4, "password"},
+                                     {5, "nick"},
+                                     {6, 1},
+                                     {7, 0},
+                                     {8, "uuid"},
+                                     {9, ""},
+                                     {10, "number-provider"},
+                                     {11, key},
+                                     {12, "store"},
+                                     {13, 510}});
     const std::string end = wire({{19, 37}, {20, RecordingHost::kImei}});
 
     const std::pair<const char*, std::string> logins[] = {

@@ -8,7 +8,9 @@ namespace {
 
 constexpr const char* kGiveUp = NOTIFICATION_GAMESERVER_DODADARUR_GIVEUP;
 
-std::string logic(int gameCommand, const std::string& body) { return wire({{1, gameCommand}, {100, body}}); }
+std::string logic(int gameCommand, const std::string& body) {
+    return wire({{1, gameCommand}, {100, body}});
+}
 
 class TableHandlersTest : public NetworkTest {
 protected:
@@ -97,7 +99,9 @@ TEST_F(TableHandlersTest, EachGameCommandHasItsMessageAndItsNotification) {
         play(20018, logic(gameCommand, "\xFF"));
         for (const int ignored : {1, 5, 7, 103, 123}) play(20018, logic(ignored, five));
         play(20018, logic(gameCommand, five));
-        EXPECT_THAT(posts.take(), ElementsAre(testing::Field(&Post::payload, testing::StartsWith(fmt::format("Tarrow.Tarrow{} ", type))))) << gameCommand;
+        EXPECT_THAT(posts.take(), ElementsAre(testing::Field(
+                                      &Post::payload, testing::StartsWith(fmt::format("Tarrow.Tarrow{} ", type)))))
+            << gameCommand;
     }
 }
 
@@ -109,8 +113,10 @@ TEST_F(TableHandlersTest, GiftAnswersAndChatArePassedOnWhole) {
         {20204, four, "SellNewGiftResponse", NOTIFICATION_GAMESERVER_SELLNEWGIFT_RESPONSE},
         {20206, four, "UseNewGiftResponse", NOTIFICATION_GAMESERVER_USENEWGIFT_RESPONSE},
         {20208, wire({{1, kMe}}), "QueryUserNewGiftsResponse", NOTIFICATION_GAMESERVER_QUERYUSERNEWGIFT_RESPONSE},
-        {20057, wire({{1, 7}, {2, kRavi}, {3, 2}, {4, 0}, {5, "hi"}}), "GameServerTableChat", NOTIFICATION_TEXT_CHAT_UPDATED},
-        {20057, wire({{1, 7}, {2, kRavi}, {3, 2}, {4, 1}, {5, "3"}}), "GameServerTableChat", NOTIFICATION_TEXT_CHAT_UPDATED},
+        {20057, wire({{1, 7}, {2, kRavi}, {3, 2}, {4, 0}, {5, "hi"}}), "GameServerTableChat",
+         NOTIFICATION_TEXT_CHAT_UPDATED},
+        {20057, wire({{1, 7}, {2, kRavi}, {3, 2}, {4, 1}, {5, "3"}}), "GameServerTableChat",
+         NOTIFICATION_TEXT_CHAT_UPDATED},
     };
 
     sitDown();
@@ -152,7 +158,9 @@ TEST_F(TableHandlersTest, SeatsChangeOnSuccessButTheTableIsLeftRegardless) {
     };
 
     sitDown();
-    NotificationLog posts{NOTIFICATION_GAMESERVER_LEAVESEAT_RESPONSE, NOTIFICATION_GAMESERVER_ENTERSEAT_RESPONSE, NOTIFICATION_GAMESERVER_LEAVESEAT_BC, NOTIFICATION_GAMESERVER_ENTERSEAT_BC, NOTIFICATION_GAMESERVER_LEAVETABLE_RESPONSE};
+    NotificationLog posts{NOTIFICATION_GAMESERVER_LEAVESEAT_RESPONSE, NOTIFICATION_GAMESERVER_ENTERSEAT_RESPONSE,
+                          NOTIFICATION_GAMESERVER_LEAVESEAT_BC, NOTIFICATION_GAMESERVER_ENTERSEAT_BC,
+                          NOTIFICATION_GAMESERVER_LEAVETABLE_RESPONSE};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.command);
         play(step.command, step.body);

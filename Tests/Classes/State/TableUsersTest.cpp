@@ -71,11 +71,12 @@ TEST_F(TableUsersTest, ATableIsRebuiltFromItsDescriptionAndItsUsersAreLookedUp) 
     EXPECT_EQ(data.m_tarrowTableInfo.basescore(), 200U);
 }
 
-TEST_F(TableUsersTest, ATableOfAnotherGameWithoutMeLeavesMyPlaceAndTheCardTablesSettings) {
+TEST_F(TableUsersTest, ATableWithoutMeIsWatchedAndAnotherGameKeepsTheCardTablesSettings) {
     sitDownWithRavi();
     data.m_tarrowTableInfo.set_basescore(200);
 
-    TableInfo table = tableOf(kGameTypeSlots, {{0, 9}});
+    TableInfo table = tableOf(kGameTypeSlots, {{kMySeat, 9}});
+    table.set_tableid(kTableID + 1);
     Slots::SlotsTableInfo settings;
     settings.set_basescore(50);
     table.set_serialized(settings.SerializePartialAsString());
@@ -83,9 +84,13 @@ TEST_F(TableUsersTest, ATableOfAnotherGameWithoutMeLeavesMyPlaceAndTheCardTables
 
     EXPECT_EQ(data.m_slotsTableInfo.basescore(), 50U);
     EXPECT_EQ(data.m_tarrowTableInfo.basescore(), 200U);
-    EXPECT_EQ(data.GetMyTableSeatIdByUserId(kMe), kMySeat);
-    EXPECT_EQ(data.GetMyTableSeatIdByUserId(9), 0);
+    EXPECT_THAT(placeOf(data.m_MyUserInfo), ElementsAre(kTableID + 1, -1, 0, 0));
+    EXPECT_EQ(data.GetMyTableSeatIdByUserId(9), kMySeat);
     EXPECT_EQ(data.GetMyTableSeatIdByUserId(kRavi), -1);
+
+    const int64_t myChips = data.m_MyUserInfo.m_llTotalScore;
+    data.ModifyUserTotalScore(100, kMySeat);
+    EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, myChips) << "a stranger on my former seat bets his own chips";
 }
 
 TEST_F(TableUsersTest, ANewcomerOnAnOccupiedSeatInheritsNothing) {
