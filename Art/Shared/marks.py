@@ -20,8 +20,4 @@ for frame in range(3):
             [sparkle(*polar(50, 50, 32 + 4 * ((n + frame) % 3), turn), (4.5, 9, 3)[(n + frame) % 3], rotate=15 * frame)
              for n, turn in enumerate((78, 97, 116, 135, 225, 244, 263, 282))])
 
-picture("img_RavoviPurchase_RavoviIcon.png", 24, 28,
-        shadow(at(12, 13.5,
-                  path("M-10-6.5h20v4a2.5 2.5 0 0 0 0 5v4h-20v-4a2.5 2.5 0 0 0 0-5Z", GOLD_LEAF, stroke=GOLD_DEEP,
-                       stroke_width=0.6),
-                  rect(-6, -4.5, 12, 9, RED, 1.2), star(0, 0.3, 3.9, GOLD_LIGHT), rotate=-20), depth=0.6))
+picture("img_RavoviPurchase_RavoviIcon.png", 24, 28, shadow(at(12, 13.5, coupon(), rotate=-20), depth=0.6))

@@ -82,6 +82,12 @@ def coin(x, y, radius, glyph="spade", **placing):
               scale=radius / 20, **placing)
 
 
+def coupon():
+    """A gold ticket, 20 by 13, about the origin."""
+    return [path("M-10-6.5h20v4a2.5 2.5 0 0 0 0 5v4h-20v-4a2.5 2.5 0 0 0 0-5Z", GOLD_LEAF, stroke=GOLD_DEEP,
+                 stroke_width=0.6), rect(-6, -4.5, 12, 9, RED, 1.2), star(0, 0.3, 3.9, GOLD_LIGHT)]
+
+
 def medal(x, y, radius, metal="gold", label=None):
     """`metal` is gold, silver or bronze."""
     paint, colour = {"gold": (GOLD_METAL, GOLD), "silver": (SILVER_METAL, SILVER),

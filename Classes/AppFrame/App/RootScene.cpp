@@ -4,6 +4,7 @@
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Lobby/Login/LoginLayer.h"
 #include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
+#include "Classes/Lobby/Tournament/TournamentEndLayer.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/NetworkMsgSender.h"
@@ -88,7 +89,7 @@ void RootScene::ReDrawGamePlayLayer(bool dropQueuedGameMessages) {
 
 void RootScene::OnNotificationTournamentEnd() {
     removeCurrentLayer();
-    // TODO: present(TournamentEndLayer::create());
+    present(TournamentEndLayer::create());
 }
 
 void RootScene::removeCurrentLayer() {

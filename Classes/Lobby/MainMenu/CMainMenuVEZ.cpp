@@ -9,6 +9,9 @@
 #include "Classes/AppFrame/Widgets/Modal.h"
 #include "Classes/Lobby/MainMenu/MainMenuBottomUI.h"
 #include "Classes/Lobby/MainMenu/MainMenuRightUI.h"
+#include "Classes/Lobby/Rankings/RankingListLayer.h"
+#include "Classes/Lobby/Rooms/RoomListLayer.h"
+#include "Classes/Lobby/SignIn/DaliySignInLayer.h"
 #include "Classes/State/CDataManager.h"
 #include "Platform/Engine/Services/Settings.h"
 
@@ -64,9 +67,9 @@ bool CMainMenuVEZ::init() {
 
     m_pBottomUI = MainMenuBottomUI::create(this);
     m_pRightUI = MainMenuRightUI::create(this);
-    // TODO: m_pRoomListLayer = RoomListLayer::create(this);
-    // TODO: m_pRankingListLayer = RankingListLayer::create(this);
-    // TODO: m_pSignInLayer = DaliySignInLayer::create(this);
+    m_pRoomListLayer = RoomListLayer::create(this);
+    m_pRankingListLayer = RankingListLayer::create();
+    m_pSignInLayer = DaliySignInLayer::create(this);
     return true;
 }
 
@@ -110,8 +113,7 @@ bool CMainMenuVEZ::onTouchBegan(const Touch& touch) {
         HanleTouchEventByIndex(kLobbyDailySignIn);
         return true;
     }
-    // TODO: return m_pRankingListLayer->isRunning() && m_pRankingListLayer->OnTouchBegan(touch);
-    return false;
+    return m_pRankingListLayer->isRunning() && m_pRankingListLayer->OnTouchBegan(touch);
 }
 
 void CMainMenuVEZ::showPanel(Node* panel, bool show, int z) {
@@ -126,22 +128,21 @@ void CMainMenuVEZ::ShowMainMenuUI(bool show) {
     if (show) m_iShowMainMenuType = kLobbyMainView;
     showPanel(m_pBottomUI, show, kPanelZOrder);
     showPanel(m_pRightUI, show, kRightBarZOrder);
-    // TODO: showPanel(m_pRankingListLayer, show, kPanelZOrder);
+    showPanel(m_pRankingListLayer, show, kPanelZOrder);
     if (!show) {
         removeSignInIcon();
         return;
     }
 
     const bool firstLoginToday = CDataManager::sharedDataManager()->m_lastLoginResponse.isfirstlogintoday() != 0;
-    if (firstLoginToday /* TODO: && !m_pSignInLayer->isRunning() */) QuerySignInStatus();
+    if (firstLoginToday && !m_pSignInLayer->isRunning()) QuerySignInStatus();
     ShowSignInIcon();
 }
 
-void CMainMenuVEZ::ShowRoomListUI([[maybe_unused]] bool show, [[maybe_unused]] int listType,
-                                  [[maybe_unused]] bool refresh) {
-    // TODO: if (show == m_pRoomListLayer->isRunning()) return;
-    // TODO: showPanel(m_pRoomListLayer, show, kPanelZOrder);
-    // TODO: if (show) m_pRoomListLayer->OnShowRoomListType(listType, refresh);
+void CMainMenuVEZ::ShowRoomListUI(bool show, int listType, bool refresh) {
+    if (show == m_pRoomListLayer->isRunning()) return;
+    showPanel(m_pRoomListLayer, show, kPanelZOrder);
+    if (show) m_pRoomListLayer->OnShowRoomListType(listType, refresh);
 }
 
 void CMainMenuVEZ::switchToRoomList(LobbyCommand list) {
@@ -166,7 +167,7 @@ void CMainMenuVEZ::removeSignInIcon() {
 }
 
 void CMainMenuVEZ::refreshCalendarDate() {
-    // TODO: m_pCalendarDate->setText(std::to_string(DaliySignInLayer::GetNowDay()));
+    m_pCalendarDate->setText(std::to_string(DaliySignInLayer::GetNowDay()));
 }
 
 // A player who has chosen no head keeps the one that was drawn the first time.

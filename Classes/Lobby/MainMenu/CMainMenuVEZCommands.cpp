@@ -6,10 +6,13 @@
 #include "Classes/AppFrame/Device/Statistical.h"
 #include "Classes/AppFrame/Dialogs/GameLoading.h"
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
+#include "Classes/AppFrame/Helpers/LocalTime.h"
 #include "Classes/AppFrame/Helpers/Utility.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/AppFrame/Text/StrUtils.h"
+#include "Classes/Lobby/Rooms/RoomListLayer.h"
+#include "Classes/Lobby/SignIn/DaliySignInLayer.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/CDataManager.h"
@@ -23,7 +26,7 @@ namespace {
 constexpr float kLoadingSeconds = 20;
 constexpr int kRefusalSeconds = 3;
 constexpr int kUntilTouched = 0;
-// TODO: constexpr int kOpenedSignInZOrder = 203;
+constexpr int kOpenedSignInZOrder = 203;
 
 CDataManager& state() {
     return *CDataManager::sharedDataManager();
@@ -198,27 +201,28 @@ void CMainMenuVEZ::OnNotificationUpdateRoomConfig() {
     if (m_iShowMainMenuType == kLobbyMainView) {
         switchToRoomList(kLobbyTournaments);
     } else if (m_iShowMainMenuType == kLobbyTournaments) {
-        // TODO: m_pRoomListLayer->OnRefreshRoomInfo();
+        m_pRoomListLayer->OnRefreshRoomInfo();
     }
 }
 
 // Daily sign-in
 
 void CMainMenuVEZ::onDailyAttendanceLayer() {
-    // TODO: removeChild(m_pSignInLayer);
-    // TODO: addChild(m_pSignInLayer, kOpenedSignInZOrder);
-    // TODO: on another day of the month than the panel's opened day: record it, and mark g_signInfo as not valid.
+    removeChild(m_pSignInLayer);
+    addChild(m_pSignInLayer, kOpenedSignInZOrder);
+    const int today = localTime().tm_mday;
+    if (std::exchange(m_pSignInLayer->m_iOpenedDay, today) != today) DaliySignInLayer::g_signInfo.m_bValid = false;
     QuerySignInStatus();
 }
 
 void CMainMenuVEZ::QuerySignInStatus() {
-    // TODO: nothing while DaliySignInLayer::g_signInfo is valid.
+    if (DaliySignInLayer::g_signInfo.m_bValid) return;
     sender().RequestSignInStatus(state().m_MyUserInfo.m_uUserID);
 }
 
-void CMainMenuVEZ::CallBackShowSignIn([[maybe_unused]] const QuerySignInStatusResponse* response) {
-    // TODO: m_pSignInLayer->RefreshData(response);
-    // TODO: showPanel(m_pSignInLayer, true, kPopupZOrder);
+void CMainMenuVEZ::CallBackShowSignIn(const QuerySignInStatusResponse* response) {
+    m_pSignInLayer->RefreshData(response);
+    showPanel(m_pSignInLayer, true, kPopupZOrder);
 }
 
 // Talk time

@@ -2,8 +2,7 @@
 
 #include "Classes/AppFrame/Layout/Elements.h"
 #include "Classes/State/CDataManager.h"
-
-#include <fmt/format.h>
+#include "Classes/State/TournamentPrize.h"
 
 using namespace engine;
 
@@ -17,19 +16,6 @@ constexpr FoolText kPrize{"", {167, 255, 95}, 11, {142, 19}};
 constexpr float kNameWidth = 134;
 constexpr float kPlacingsWidth = 58;
 constexpr float kPrizeWidth = 72;
-
-std::string placingsText(const Tournament::TournamentPlacingReward& reward) {
-    if (reward.placingfrom() == reward.placingto()) return fmt::format("{}st", reward.placingfrom());
-    if (reward.placingfrom() < reward.placingto())
-        return fmt::format("{}st to {}st", reward.placingfrom(), reward.placingto());
-    return {};
-}
-
-std::string prizeText(const Tournament::TournamentPlacingReward& reward) {
-    if (reward.couponnum() > 0) return fmt::format("{} coupons", reward.couponnum());
-    if (reward.chipnum() > 0) return fmt::format("{} chips", reward.chipnum());
-    return {};
-}
 
 Label* makeText(const FoolText& layout, const std::string& text, float anchorX, float width) {
     Label* label = makeLabel(layout, text);

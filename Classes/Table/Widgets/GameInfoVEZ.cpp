@@ -1,5 +1,6 @@
 #include "Classes/Table/Widgets/GameInfoVEZ.h"
 
+#include "Classes/AppFrame/Helpers/LocalTime.h"
 #include "Classes/AppFrame/Layout/Elements.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/AppFrame/Widgets/Modal.h"
@@ -11,8 +12,6 @@
 #include "Classes/Table/Widgets/GameSideShowInfo.h"
 
 #include <fmt/format.h>
-
-#include <ctime>
 
 using namespace engine;
 
@@ -201,10 +200,7 @@ void GameInfoVEZ::OnShowTime(bool show) {
 }
 
 void GameInfoVEZ::OnScheduleLocalTime() {
-    const std::time_t now = Clock::unixTime();
-    std::tm local{};
-    localtime_r(&now, &local);
-    m_pTime->setText(fmt::format("{}:{:02}", local.tm_hour, local.tm_min));
+    m_pTime->setText(timeOfDayText(localTime()));
 }
 
 void GameInfoVEZ::OnPlayMoveGift(UISeat from, UISeat to, int giftID) {

@@ -1,0 +1,204 @@
+// The daily sign-in: its calendar, checking in, and claiming the rewards.
+#include "Tests/Support/LocalHallTest.h"
+
+#include "Classes/Lobby/SignIn/DaliySignInLayer.h"
+#include "Classes/Lobby/SignIn/ShowRewardInfo.h"
+#include "Classes/State/CDataManager.h"
+#include "Platform/Engine/Nodes/ProgressTimer.h"
+#include "Platform/Engine/Nodes/StripLabel.h"
+
+using namespace GameServer;
+using engine::Point;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr Point kSignInIcon{400, 295};
+constexpr Point kInsideThePanel{413, 268};
+constexpr Point kOutsideThePanel{10, 160};
+constexpr Point kRewards[] = {{108, 75}, {226, 75}, {344, 75}, {462, 75}};
+constexpr char kSignButton[] = "bn_SignIn_Sign.png";
+constexpr char kSignedMark[] = "img_SignIn_sign.png";
+constexpr char kTodayMarker[] = "img_nowDay_sign.png";
+constexpr char kClaimableFrame[] = "img_SignInreward_Frame_2.png";
+constexpr char kReceivedStamp[] = "img_SignIn_HasReceived.png";
+constexpr double kAnimationSeconds = 0.6;
+constexpr std::time_t kDay = 24 * 60 * 60;
+
+constexpr uint32_t days(int first, int last) {
+    return static_cast<uint32_t>((uint64_t{1} << last) - (uint64_t{1} << (first - 1)));
+}
+
+class DailySignInTest : public ClientTest {
+protected:
+    DailySignInTest() { answer.set_result(RESULT_SUCCESS); }
+
+    void setStatus(SignInDate today, uint32_t signedDays, int claimable = 0) {
+        SignInStatus& status = *answer.mutable_signinstatus();
+        status.set_userid(ScriptedHall::kMyUserID);
+        status.set_signinrecord(static_cast<int32_t>(signedDays));
+        status.set_rewardavailablestatus(claimable);
+        status.set_additionalsignintimes(0);
+        status.set_currentyear(today.year);
+        status.set_currentmonth(today.month);
+        status.set_currentday(today.day);
+    }
+
+    void sendStatus() {
+        hall.send(Command::QuerySignInStatusResponse, answer);
+        player.wait(kAnimationSeconds);
+    }
+
+    void close() {
+        player.tap(kOutsideThePanel);
+        player.waitUntil([this] { return !onStage<DaliySignInLayer>(); });
+    }
+
+    QuerySignInStatusResponse answer;
+};
+
+TEST_F(DailySignInTest, CalendarRunAndRewardsFollowTheHallsStatus) {
+    const struct {
+        SignInDate today;
+        uint32_t signedDays;
+        int claimable;
+        int firstColumn, monthDays;
+        const char* streak;
+        float bar;
+        size_t framed, stamped;
+        bool marksToday;
+    } kCases[] = {
+        {{2024, 6, 6}, days(1, 3) | days(5, 5), 0b1111, 6, 30, "1", 4.42f, 0, 0, true},
+        {{2016, 2, 12}, days(1, 6) | days(8, 12), 0b0011, 1, 29, "5", 22.1f, 1, 0, false},
+        {{2024, 3, 31}, days(1, 31), 0b1100, 5, 31, "31", 100, 2, 2, false},
+        {{2100, 2, 28}, days(1, 28), 0b1000, 1, 28, "28", 100, 1, 3, false},
+        {{2024, 3, 11}, days(1, 10), 0, 5, 31, "10", 47.35f, 0, 2, true},
+        {{2024, 9, 3}, days(1, 1) | days(4, 30), 0, 0, 30, "0", 0, 0, 0, true},
+    };
+    logIn();
+    for (const auto& expected : kCases) {
+        SCOPED_TRACE(fmt::format("{}-{}-{}", expected.today.year, expected.today.month, expected.today.day));
+        setStatus(expected.today, expected.signedDays, expected.claimable);
+        sendStatus();
+        player.shot(fmt::format("sign-in-streak-{}", expected.streak));
+
+        EXPECT_NEAR(player.findAll("1").front().bounds.centre().x, 80 + 32 * expected.firstColumn, 1);
+        EXPECT_TRUE(player.seesExactly(std::to_string(expected.monthDays)));
+        EXPECT_FALSE(player.seesExactly(std::to_string(expected.monthDays + 1)));
+        EXPECT_EQ(onStage<engine::StripLabel>()->text(), expected.streak);
+        EXPECT_NEAR(onStage<engine::ProgressTimer>()->percentage(), expected.bar, 0.01);
+        EXPECT_THAT(player.findAll(kClaimableFrame), SizeIs(expected.framed));
+        EXPECT_THAT(player.findAll(kReceivedStamp), SizeIs(expected.stamped));
+        EXPECT_EQ(static_cast<bool>(player.seesPicture(kTodayMarker)), expected.marksToday);
+    }
+}
+
+TEST_F(DailySignInTest, StatusIsAskedForOnceADay) {
+    logIn();
+    player.tap(kSignInIcon);
+    player.wait(kAnimationSeconds);
+    EXPECT_TRUE(player.sees("Have been Checked"));
+    player.shot("sign-in-unanswered");
+    player.tap(kRewards[0]);
+    EXPECT_EQ(onStage<ShowRewardInfo>(), nullptr);
+
+    setStatus({2024, 3, 16}, 0);
+    sendStatus();
+    close();
+    EXPECT_TRUE(player.seesExactly("16")) << "The lobby's icon shows the hall's day.";
+    player.tap(kSignInIcon);
+    player.wait(kAnimationSeconds);
+    EXPECT_TRUE(player.seesPicture(kSignButton));
+    EXPECT_THAT(hall.all<QuerySignInStatusRequest>(), SizeIs(1));
+
+    close();
+    engine::Clock::advance(std::chrono::seconds(kDay));
+    player.tap(kSignInIcon);
+    EXPECT_THAT(hall.all<QuerySignInStatusRequest>(), SizeIs(1));
+}
+
+TEST_F(DailySignInTest, ImpossibleDateIsNoStatus) {
+    logIn();
+    const auto expectNoStatus = [this] {
+        sendStatus();
+        EXPECT_FALSE(DaliySignInLayer::g_signInfo.m_bValid);
+        EXPECT_FALSE(player.seesPicture(kSignButton));
+        EXPECT_FALSE(player.seesPicture(kSignedMark));
+    };
+    expectNoStatus();
+    for (const SignInDate date : {SignInDate{2024, 13, 1}, {2023, 2, 29}, {2024, 3, 40}, {2024, 3, 0}, {-1, 3, 1}}) {
+        setStatus(date, days(1, 31));
+        expectNoStatus();
+    }
+}
+
+TEST_F(DailySignInTest, ExcessRewardsAndItemsAreIgnored) {
+    setStatus({2024, 3, 15}, 0);
+    for (int reward = 0; reward < 6; ++reward) {
+        SignInRewardInfo& info = *answer.add_signinrewardinfo();
+        info.set_rewardtype(reward + 1);
+        for (int index = 0; index < 12; ++index) {
+            ItemPair& item = *info.add_rewarditem();
+            item.set_itemtype(2 - 2 * index);
+            item.set_itemcount(5'000'000'000 + index);
+        }
+    }
+    logIn();
+    sendStatus();
+    player.tap(kRewards[3]);
+    EXPECT_TRUE(player.seesExactly("5000000002"));
+    EXPECT_FALSE(player.seesExactly("5000000003"));
+    EXPECT_THAT(DaliySignInLayer::g_signInfo.m_rewards[3].m_vcItems, SizeIs(8));
+}
+
+TEST_F(DailySignInTest, OnlyTheSecondTouchOnAClaimableRewardClaimsIt) {
+    setStatus({2024, 3, 15}, days(1, 14), 0b0110);
+    logIn();
+    sendStatus();
+
+    for (const int reward : {0, 0, 2, 2, 1, 3, 1}) player.tap(kRewards[reward]);
+    player.tap(kInsideThePanel);
+    EXPECT_EQ(onStage<ShowRewardInfo>(), nullptr);
+    player.tap(kRewards[1]);
+    EXPECT_THAT(hall.commands(), IsEmpty());
+
+    player.tap(kRewards[1]);
+    EXPECT_EQ(hall.next<GetSignInRewardRequest>().rewardtype(), 2);
+    EXPECT_THAT(host.events(), Contains("onGetSignInReward1"));
+}
+
+using SignInAtTheLocalHallTest = LocalHallTest;
+
+TEST_F(SignInAtTheLocalHallTest, FirstLoginOpensThePanelAndCheckingInPays) {
+    options.offerSignIn = true;
+    logInAsGuest();
+    player.waitFor(kSignButton);
+    player.wait(kAnimationSeconds);
+    player.shot("sign-in-first");
+
+    // As if I had come on each of the four days before.
+    localHall().editUser(
+        me().id, [](localhall::User& user) { user.signIn = {.days = days(11, 14), .lastTime = kStartTime - kDay}; });
+    player.tap(kSignButton);
+    player.waitFor("Receive 2000 chips");
+    EXPECT_TRUE(player.sees("Have been Checked"));
+    EXPECT_THAT(player.findAll(kSignedMark), SizeIs(5));
+    player.waitUntilGone("Receive 2000 chips");
+
+    player.tap(kRewards[3]);
+    player.shot("sign-in-bubble");
+    player.tap(kRewards[0]);
+    EXPECT_TRUE(player.seesExactly("5000"));
+    player.tap(kRewards[0]);
+    player.waitFor(kReceivedStamp);
+    EXPECT_EQ(me().chips, 57000);
+    EXPECT_EQ(CDataManager::sharedDataManager()->m_MyUserInfo.m_llTotalScore, 57000);
+
+    player.waitUntilGone("Receive Success");
+    player.tap("bn_PopupWindows_Close_s01.png");
+    player.waitUntilGone("Total Check-in");
+}
+
+} // namespace
