@@ -5,6 +5,7 @@
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/State/ClientState.h"
+#include "Classes/Network/BroadcastTypes.h"
 #include "Classes/State/Containers.h"
 
 #include <array>
@@ -12,9 +13,6 @@
 namespace {
 
 using namespace GameServer;
-
-constexpr uint32_t kPlayerBroadcast = 100;
-constexpr uint32_t kJackpotBroadcast = 101;
 
 // By room level.
 constexpr std::array kAreaNames{"Primary area", "Intermediate area", "Advanced area", "Rich area"};

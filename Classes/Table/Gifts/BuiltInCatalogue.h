@@ -129,3 +129,7 @@ constexpr const BuiltInExpression* findBuiltInExpression(int id) {
         if (expression.id == id) return &expression;
     return nullptr;
 }
+
+inline std::string expressionIconOf(int id) {
+    return fmt::format("expression/expression_icon-{}.png", id);
+}

@@ -7,7 +7,9 @@
 #include "Classes/AppFrame/Layout/LayoutRecords.h"
 #include "Classes/AppFrame/Widgets/Modal.h"
 #include "Classes/Mall/MallLayer.h"
+#include "Classes/Table/Chat/ChatDelegates.h"
 #include "Classes/Table/Common/TableDelegates.h"
+#include "Classes/Table/Horn/HornDelegates.h"
 
 #include <map>
 #include <string>
@@ -27,14 +29,16 @@ class GameServerTableChat;
 enum EnumGameType : int;
 } // namespace GameServer
 class AvatarControl;
+class GameChatLayer;
+class XiaolabaLayer;
 
 // The slot of a seat in a nine-slot layout, or -1 where the game type or the seat count has none.
 int seatid(GameServer::EnumGameType gameType, int seatCount, int seat);
 
 class GamePlayLayer : public engine::Layer,
                       public virtual TableSeatsDelegate,
-                      public ConfirmationLayerDelegate,
                       public MallLayerDelegate,
+public XiaolabaLayerDelegate, public EmotionPickerDelegate, public ControlBroadcastDelegate, public ConfirmationLayerDelegate, public TextChatLayerDelegate,
                       public CBubbleChatControlDelegated {
 public:
     // What each game places in its own way.
@@ -95,11 +99,16 @@ public:
     void ShowEmotionAnimation(LogicSeat seat, int emotion);
     void removeEmotion(LogicSeat seat);
 
+    // Adds the horn's ticker, unless the player has switched it off. The three-card table does without.
+    void initXiaoLaBa();
+
     // Popups. Each getter gives the one that is open, or null.
     void onShowChat();
     void onMenuMallClicked();
     void onShowXiaolaba();
     virtual void onAvatarClick(AvatarControl* sender);
+    XiaolabaLayer* getXiaolabaLayer() const { return m_pXiaolabaLayer; }
+    void setXiaolabaLayer(XiaolabaLayer* panel) { m_pXiaolabaLayer = panel; }
     ConfirmationLayer* getConfirmationLayer() const { return m_pConfirmationLayer; }
     void setConfirmationLayer(ConfirmationLayer* dialog) { m_pConfirmationLayer = dialog; }
     MallLayer* getMallLayer() const { return m_pMallLayer; }
@@ -153,6 +162,8 @@ private:
     void onChatMsg(const GameServer::GameServerTableChat& chat);
     void onBubbleChatControlClose(int position) override { removeChatText(position); }
 
+    void onControlBroadcastClicked(ControlBroadcast*) override { onShowXiaolaba(); }
+    void onXiaolabaLayerDidClose() override { setXiaolabaLayer(nullptr); }
     void onConfirmationLayerDidClose() override { setConfirmationLayer(nullptr); }
     void onConfirmationLayerDidOK(void* kind) override;
     void onMallLayerDidClose() override { setMallLayer(nullptr); }
@@ -171,6 +182,9 @@ private:
     engine::Ref<engine::Label> m_pXiaolabaNo;
     std::map<int, CBubbleChatControl*> m_mapBubble;
 
+    ControlBroadcast* m_pTicker = nullptr;
+    engine::Ref<GameChatLayer> m_pChatLayer; // made on first use, and kept
+    XiaolabaLayer* m_pXiaolabaLayer = nullptr;
     ConfirmationLayer* m_pConfirmationLayer = nullptr;
     MallLayer* m_pMallLayer = nullptr;
 };

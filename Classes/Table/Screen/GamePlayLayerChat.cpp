@@ -4,6 +4,7 @@
 #include "Classes/AppFrame/Device/Statistical.h"
 #include "Classes/AppFrame/Layout/Elements.h"
 #include "Classes/AppFrame/Text/StrUtils.h"
+#include "Classes/Table/Chat/CEmotionPicker.h"
 #include "Classes/Table/Screen/MyTable.h"
 
 using namespace engine;
@@ -13,7 +14,6 @@ namespace {
 constexpr int kBubbleZ = 91;
 constexpr int kEmotionZ = 100;
 constexpr int kFirstEmotionTag = 1000;
-constexpr int kEmotionCount = 22;
 
 constexpr float kBobHeight = 20;
 constexpr float kBobSeconds = 0.5f;
@@ -65,12 +65,12 @@ void GamePlayLayer::removeAllChatText() {
 
 void GamePlayLayer::ShowEmotionAnimation(LogicSeat seat, int emotion) {
     const FoolButton* place = sitDownRecord(GetUISeatFromLogic(seat));
-    if (!place || emotion < 1 || emotion > kEmotionCount) return;
+    const std::string picture = CEmotionPicker::GetEmotionFilenameFromIndex(emotion);
+    if (!place || picture.empty()) return;
 
     removeEmotion(seat);
-    // TODO: CEmotionPicker::GetEmotionFilenameFromIndex
     Sprite* face =
-        addTo(*this, makeSprite({fmt::format("emotion/bn_emotion{}_s01.png", emotion)}), kEmotionZ, emotionTag(seat));
+        addTo(*this, makeSprite({picture}), kEmotionZ, emotionTag(seat));
     face->setPosition(place->position());
     ActionPtr bob =
         action::sequence(action::moveBy(kBobSeconds, {0, kBobHeight}), action::moveBy(kBobSeconds, {0, -kBobHeight}));

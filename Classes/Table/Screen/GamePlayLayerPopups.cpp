@@ -4,13 +4,27 @@
 #include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/AppFrame/Device/Statistical.h"
 #include "Classes/AppFrame/Layout/Elements.h"
+#include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/Table/Chat/GameChatLayer.h"
+#include "Classes/Table/Horn/ControlBroadcast.h"
+#include "Classes/Table/Horn/XiaolabaLayer.h"
 #include "Classes/Table/Screen/MyTable.h"
+#include "Platform/Engine/Services/Settings.h"
 
 using namespace engine;
 
+namespace {
+
+constexpr FoolImage kTicker{"img_Hall_XiaolabaBackground.png", {98, 299}};
+constexpr FoolText kTickerText{"", kWhite, 12, {}, {261, 19}};
+constexpr int kTickerZ = 71;
+
+} // namespace
+
 void GamePlayLayer::onShowChat() {
     countEvent("onShowChat");
-    // TODO: GameChatLayer
+    if (!m_pChatLayer) m_pChatLayer = GameChatLayer::create(this);
+    if (!m_pChatLayer->isRunning()) addChild(m_pChatLayer, kPopupZ);
 }
 
 void GamePlayLayer::onMenuMallClicked() {
@@ -23,7 +37,18 @@ void GamePlayLayer::onMenuMallClicked() {
 
 void GamePlayLayer::onShowXiaolaba() {
     countEvent("onShowXiaolaba");
-    // TODO: XiaolabaLayer, and the ticker
+    removeChild(getXiaolabaLayer());
+    setXiaolabaLayer(addTo(*this, XiaolabaLayer::create(), kPopupZ));
+    getXiaolabaLayer()->m_pDelegate = this;
+}
+
+void GamePlayLayer::initXiaoLaBa() {
+    if (m_pTicker || !Settings::shared().getBool(UD_KEY_BOOL_SHOWXIAOLABA, true)) return;
+    m_pTicker = ControlBroadcast::create(kTickerText);
+    m_pTicker->setBackground(kTicker.file());
+    m_pTicker->setPosition(kTicker.position());
+    m_pTicker->setDelegate(this);
+    addChild(m_pTicker, kTickerZ);
 }
 
 void GamePlayLayer::onAvatarClick(AvatarControl*) {
@@ -32,7 +57,9 @@ void GamePlayLayer::onAvatarClick(AvatarControl*) {
 
 void GamePlayLayer::closePopups() {
     removeChild(std::exchange(m_pMallLayer, nullptr));
-    // TODO: the chat, the horn and the profile
+    removeChild(m_pChatLayer);
+    removeChild(std::exchange(m_pXiaolabaLayer, nullptr));
+    // TODO: the profile
 }
 
 void GamePlayLayer::askToConfirm(const std::string& question, ConfirmationKind kind) {

@@ -15,6 +15,8 @@
 #include "Classes/Table/Cards/HandCardVEZ.h"
 #include "Classes/Table/Common/GameSound.h"
 #include "Classes/Table/Screen/GamePlayMainMenuLayerVEZ2.h"
+#include "Classes/Table/Animations/ExpressionAniLayer.h"
+#include "Classes/Table/Gifts/GiftLayer.h"
 #include "Classes/Table/Screen/MyTable.h"
 #include "Classes/Table/Tournament/TournamentGameInfo.h"
 #include "Classes/Table/Tournament/TournamentResultLayer.h"
@@ -113,6 +115,7 @@ void GamePlayLayerVEZ::createWidgets() {
     m_pDeal = AniDealCard::create(this);
     m_pRankingTip = CCardTypeTipLayerVEZ::create();
     m_pResult = TournamentResultLayer::create(this);
+    m_pGiftPanel = GiftLayer::create(this);
 
     m_pActionBar = addTo(*this, GameBottomUI::create(this), kActionBarZ);
     m_pSeatPointer = addTo(*this, AniMySeatPointer::create(this), kSeatPointerZ);
@@ -124,6 +127,7 @@ void GamePlayLayerVEZ::createWidgets() {
         m_pInfo->OnShowTime(true);
     }
     for (const UISeat seat : UISeat::all()) {
+        m_pExpression[seat] = addTo(*this, ExpressionAniLayer::create(seat), kExpressionZ);
         m_pSeatMarks[seat] = addTo(*this, GamePlayerInfoVEZ::create(this, seat), kSeatMarksZ);
         m_pHand[seat] = addTo(*this, HandCardVEZ::create(this, seat), kHandZ);
     }

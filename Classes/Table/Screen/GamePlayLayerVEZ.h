@@ -16,11 +16,13 @@ class AniDealCard;
 class AniGameChips;
 class AniMySeatPointer;
 class CCardTypeTipLayerVEZ;
+class ExpressionAniLayer;
 class GameBottomUI;
 class GameClockVEZ;
 class GameInfoVEZ;
 class GamePlayerInfoVEZ;
 class GamePlayMainMenuLayerVEZ2;
+class GiftLayer;
 class HandCardVEZ;
 class TournamentGameInfo;
 class TournamentResultLayer;
@@ -177,6 +179,7 @@ private:
     engine::Ref<GameClockVEZ> m_pClock;
     engine::Ref<GameInfoVEZ> m_pInfo;
     engine::Ref<TournamentGameInfo> m_pTournamentInfo; // null outside a tournament
+    PerUISeat<engine::Ref<ExpressionAniLayer>> m_pExpression;
     PerUISeat<engine::Ref<GamePlayerInfoVEZ>> m_pSeatMarks;
     PerUISeat<engine::Ref<HandCardVEZ>> m_pHand;
 
@@ -185,4 +188,5 @@ private:
     engine::Ref<AniDealCard> m_pDeal;
     engine::Ref<CCardTypeTipLayerVEZ> m_pRankingTip;
     engine::Ref<TournamentResultLayer> m_pResult;
+    engine::Ref<GiftLayer> m_pGiftPanel;
 };

@@ -3,6 +3,7 @@
 
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/Table/Screen/GamePlayMainMenuLayerVEZ2.h"
+#include "Classes/Table/Gifts/GiftLayer.h"
 #include "Classes/Table/Screen/MyTable.h"
 #include "Classes/Table/Tournament/TournamentGameInfo.h"
 #include "Classes/Table/Tournament/TournamentResultLayer.h"
@@ -59,5 +60,6 @@ void GamePlayLayerVEZ::OnNotificationTournamentResult(const TarrowTournamentResu
     // The box takes every touch, so whatever lay over it could not be closed any more.
     removeChild(m_pRankingTip);
     removeChild(m_pMenu);
+    removeChild(m_pGiftPanel);
     closePopups();
 }

@@ -1,10 +1,9 @@
 // Gifts and thrown expressions, as they show at the seats. A request that failed shows nothing.
 #include "Classes/Table/Screen/GamePlayLayerVEZ.h"
 
-#include "Classes/AppFrame/Dialogs/TipLayer.h"
-#include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/State/WrappingMath.h"
-#include "Classes/Table/Gifts/BuiltInCatalogue.h"
+#include "Classes/Table/Animations/ExpressionAniLayer.h"
+#include "Classes/Table/Gifts/GiftLayer.h"
 #include "Classes/Table/Screen/MyTable.h"
 #include "Classes/Table/Widgets/GameInfoVEZ.h"
 #include "Classes/Table/Widgets/GamePlayerInfoVEZ.h"
@@ -12,12 +11,11 @@
 namespace {
 
 constexpr int kGiftFlightMillis = 1000;
-constexpr int kUntilTouched = 0;
 
 } // namespace
 
 void GamePlayLayerVEZ::OnShowAvatarGift(bool show, UISeat seat, int giftID) {
-    m_pSeatMarks[seat]->ShowAvatarGift(show, giftPictureOf(giftID));
+    m_pSeatMarks[seat]->ShowAvatarGift(show, GiftLayer::GetGiftFile(giftID));
 }
 
 void GamePlayLayerVEZ::ResetAvatarGift() {
@@ -27,9 +25,10 @@ void GamePlayLayerVEZ::ResetAvatarGift() {
     }
 }
 
-void GamePlayLayerVEZ::OnShowGiftLayer(UISeat /*seat*/) {
-    if (!myLogicSeat()) return TipLayer::showTip(localized("Please sit down"), kUntilTouched, true, true);
-    // TODO: GiftLayer
+void GamePlayLayerVEZ::OnShowGiftLayer(UISeat seat) {
+    if (!requireMySeat() || m_pGiftPanel->isRunning()) return;
+    m_pGiftPanel->setTargetUser(clientState().GetMyTableUserInfoBySeatID(GetLogicSeatFromUISeat(seat).number()));
+    addChild(m_pGiftPanel, kGiftPanelZ);
 }
 
 // Prices come off a user's own chips, which the avatar shows only at a normal table.
@@ -53,7 +52,7 @@ void GamePlayLayerVEZ::OnNotificationSellNewGiftResponse(const GameServer::SellN
     if (sale.result() != GameServer::RESULT_SUCCESS || !seller) return;
 
     chargePrice(*seller, wrappingSubtract(std::int64_t{0}, sale.price()));
-    // TODO: GiftLayer::RemoveMyGiftByUniqueId
+    if (clientState().isMe(sale.userid())) m_pGiftPanel->RemoveMyGiftByUniqueId(sale.giftindex());
 }
 
 void GamePlayLayerVEZ::OnNotificationUseNewGiftResponse(const GameServer::UseNewGiftResponse& use) {
@@ -61,11 +60,11 @@ void GamePlayLayerVEZ::OnNotificationUseNewGiftResponse(const GameServer::UseNew
 
     clientState().UpdateAvatarNewGiftIdByUserId(use.userid(), use.giftid(), use.giftindex());
     if (const auto seat = seatOfUser(use.userid())) OnShowAvatarGift(true, GetUISeatFromLogic(*seat), use.giftid());
-    // TODO: GiftLayer::UpdateMyGiftUsedMark
+    if (clientState().isMe(use.userid())) m_pGiftPanel->UpdateMyGiftUsedMark();
 }
 
-void GamePlayLayerVEZ::OnPlayExprAni(UISeat /*from*/, UISeat /*to*/, int /*expressionID*/) {
-    // TODO: ExpressionAniLayer
+void GamePlayLayerVEZ::OnPlayExprAni(UISeat from, UISeat to, int expressionID) {
+    if (GiftLayer::JudgeLocalHaveExprById(expressionID)) m_pExpression[to]->OnPlayAni(from, expressionID, 1);
 }
 
 void GamePlayLayerVEZ::OnNotificationAnimationEmotionResponse(const GameServer::SendAnimationEmotionResponse& thrown) {

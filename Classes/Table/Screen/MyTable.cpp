@@ -1,5 +1,8 @@
 #include "Classes/Table/Screen/MyTable.h"
 
+#include "Classes/AppFrame/Dialogs/TipLayer.h"
+#include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/Containers.h"
 
 SuserFullInfo* userAt(LogicSeat seat) {
@@ -8,6 +11,18 @@ SuserFullInfo* userAt(LogicSeat seat) {
 
 std::optional<LogicSeat> seatOfUser(std::uint64_t userID) {
     return LogicSeat::of(clientState().GetMyTableSeatIdByUserId(userID));
+}
+
+bool requireMySeat() {
+    constexpr int kUntilTouched = 0;
+    if (myLogicSeat()) return true;
+    TipLayer::showTip(localized("Please sit down"), kUntilTouched, true, true);
+    return false;
+}
+
+void sayAtTable(GameServer::EnumChatType type, const std::string& text) {
+    const SuserFullInfo& me = clientState().m_MyUserInfo;
+    NetworkMsgSender::sharedNetworkMsgSender()->TableChat(me.m_iTableID, me.m_uUserID, me.m_iSeatID, type, text, me.m_strNickName);
 }
 
 std::vector<LogicSeat> occupiedSeats() {

@@ -9,6 +9,12 @@
 // Null for a free seat.
 SuserFullInfo* userAt(LogicSeat seat);
 std::optional<LogicSeat> seatOfUser(std::uint64_t userID);
+// False while I stand, and a toast then asks me to sit down.
+bool requireMySeat();
+
+// In my name. It shows when it comes back from the server.
+void sayAtTable(GameServer::EnumChatType type, const std::string& text);
+
 // In ascending order.
 std::vector<LogicSeat> occupiedSeats();
 

@@ -1,0 +1,295 @@
+// The chat popup, the horn panel and the ticker, at the real table.
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/Network/NetworkMsgData.h"
+#include "Platform/Engine/Services/Settings.h"
+#include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
+
+#include <fmt/format.h>
+
+using namespace GameServer;
+using engine::Color;
+using engine::Point;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr char kChatButton[] = "bn_GamePlay_ChatTexas_s01.png";
+constexpr char kChatWindow[] = "img_PopupWindows1_Background.png";
+constexpr char kChatField[] = "img_text_chat_input_background.png";
+constexpr char kTextTab[] = "bn_GameChat_TextBtn_s01.png";
+constexpr char kEmotionTab[] = "bn_GameChat_EmotionBtn_s01.png";
+constexpr char kHornButton[] = "bn_GamePlay_XiaolabaTexas_s01.png";
+constexpr char kHornPanel[] = "img_Xiaolaba_Background.png";
+constexpr char kHornField[] = "img_Xiaolaba_InputBackground.png";
+constexpr char kBackButton[] = "bn_InformLayer_Back_s01.png";
+constexpr char kTicker[] = "img_Hall_XiaolabaBackground.png";
+constexpr char kBannedWord[] = "钓鱼岛";
+constexpr char kTooSoon[] = "alert for chat sending time interval limitation";
+constexpr Color kYellow{255, 255, 0};
+constexpr Point kCorner{5, 5};
+
+// Three bytes each, so that the 64th byte lies inside the 22nd.
+std::string wideCharacters(int count) {
+    std::string text;
+    while (count-- > 0) text += "好";
+    return text;
+}
+
+class ChatTest : public ScriptedTableTest {
+protected:
+    void openChat() {
+        player.tap(kChatButton);
+        player.wait(0.3);
+    }
+
+    void write(std::string_view text) {
+        player.tap(kChatField);
+        player.type(text);
+    }
+
+    std::pair<EnumChatType, std::string> nextChat() {
+        const auto chat = hall.next<GameServerTableChat>();
+        EXPECT_EQ(std::tuple(chat.tableid(), chat.senderuserid(), chat.senderseatid(), chat.sendernick()),
+                  std::tuple(kTableID, idOf(kMe), int{kMe}, "Asha"));
+        return {chat.chattype(), chat.msg()};
+    }
+};
+
+TEST_F(ChatTest, TypedLinesKeepTheirDistanceButPhrasesDoNot) {
+    enter();
+    openChat();
+    player.shot("chat-01-empty");
+    write(wideCharacters(30));
+    player.tap("Send");
+    EXPECT_EQ(nextChat(), std::pair(CHAT_TYPE_TEXT, wideCharacters(21)));
+    player.waitUntilGone(kChatWindow);
+
+    openChat();
+    player.tap("I will win the game!");
+    EXPECT_EQ(nextChat(), std::pair(CHAT_TYPE_QUICK_PHRASE, std::string("2")));
+    player.waitUntilGone(kChatWindow);
+
+    openChat();
+    write("again");
+    player.wait(9);
+    player.tap("Send");
+    EXPECT_TRUE(player.sees(kTooSoon));
+    EXPECT_THAT(hall.commands(), IsEmpty());
+    player.wait(3);
+    player.tap("Send");
+    EXPECT_EQ(nextChat().second, "again");
+}
+
+TEST_F(ChatTest, EmptyAndBannedLinesOnlyCloseThePopup) {
+    enter();
+    for (const std::string_view text : {"", kBannedWord}) {
+        openChat();
+        if (!text.empty()) write(text);
+        player.tap("Send");
+        player.waitUntilGone(kChatWindow);
+        player.wait(12);
+    }
+    EXPECT_THAT(hall.commands(), IsEmpty());
+}
+
+TEST_F(ChatTest, TheHistoryOpensAtItsNewestLine) {
+    enter();
+    for (int i = 0; i < 20; ++i) data.m_vcTableChat.push_back({"Ravi", fmt::format("line {}", i)});
+    data.m_vcTableChat.push_back({"Meera", "Nobody at this table has ever beaten my blind bets, and nobody will"});
+    openChat();
+    player.shot("chat-02-history");
+    EXPECT_TRUE(player.seesExactly("Ravi:line 19"));
+    EXPECT_FALSE(player.seesExactly("Ravi:line 0"));
+
+    player.tap("Ravi:line 18");
+    EXPECT_EQ(player.findAll("Ravi:line 18").size(), 2u) << "Once more, in a toast.";
+    player.tap(kCorner);
+    for (int i = 0; i < 3; ++i) player.drag({200, 250}, {200, 70});
+    player.wait(1);
+    EXPECT_TRUE(player.seesExactly("Ravi:line 0"));
+
+    player.tap(kCorner);
+    player.waitUntilGone(kChatWindow);
+}
+
+TEST_F(ChatTest, AnEmotionIsSentByItsNumber) {
+    enter();
+    openChat();
+    write("half a");
+    player.tap("bn_GameChat_TextBtn_s02.png");
+    EXPECT_TRUE(player.sees("half a"));
+    player.tap(kEmotionTab);
+    player.shot("chat-03-emotions");
+    player.tap(kTextTab);
+    EXPECT_FALSE(player.sees("half a"));
+
+    player.tap(kEmotionTab);
+    EXPECT_EQ(player.find("bn_emotion1_s01.png").bounds.origin, Point(144, 210));
+    EXPECT_EQ(player.find("bn_emotion8_s01.png").bounds.origin, Point(144, 170));
+    player.tap("bn_emotion22_s01.png");
+    EXPECT_EQ(nextChat(), std::pair(CHAT_TYPE_EMOTION, std::string("22")));
+    player.waitUntilGone(kChatWindow);
+
+    openChat();
+    EXPECT_TRUE(player.sees("Click here and input")) << "It always opens on the text page.";
+    player.tap("bn_PopupWindows_Close_s01.png");
+    player.waitUntilGone(kChatWindow);
+}
+
+TEST_F(ChatTest, ASpectatorMayOnlyType) {
+    enter({kRavi, kMeera});
+    const auto expectRefusal = [&] {
+        player.wait(6);
+        EXPECT_TRUE(player.sees("Please sit down"));
+        EXPECT_FALSE(player.seesPicture(kChatWindow));
+        player.tap(kCorner);
+    };
+    openChat();
+    player.tap("Hi there!");
+    expectRefusal();
+    openChat();
+    player.tap(kEmotionTab);
+    player.tap("bn_emotion1_s01.png");
+    expectRefusal();
+    EXPECT_THAT(hall.commands(), IsEmpty());
+
+    openChat();
+    write("hello");
+    player.tap("Send");
+    EXPECT_EQ(hall.next<GameServerTableChat>().senderseatid(), -1);
+}
+
+class HornTest : public ScriptedTableTest {
+protected:
+    void write(std::string_view text) {
+        player.tap(kHornField);
+        player.type(text);
+    }
+
+    void announce(const std::string& text, uint32_t type = 100) {
+        GameServerSetBroadcast horn;
+        horn.set_open(true);
+        horn.set_userid(idOf(kDev));
+        horn.set_username("Dev");
+        horn.set_broadcastid(0);
+        horn.set_broadcasttype(type);
+        horn.set_content(text);
+        horn.set_interval(0);
+        horn.set_countdown(0);
+        hall.send(Command::SetBroadcast, horn);
+    }
+
+    void fillHistory(int lines) {
+        for (int i = 0; i < lines; ++i) data.m_vcXiaolabaHistory.push_back({0, fmt::format("Ravi:line {}", i)});
+    }
+};
+
+TEST_F(HornTest, SendingNeedsAHornAndCleanWords) {
+    enter();
+    player.tap(kHornButton);
+    player.shot("horn-01-none");
+    EXPECT_TRUE(player.sees("no speaker, you can buy some"));
+    player.tap("Send");
+    EXPECT_FALSE(player.sees("Xiaolaba without words"));
+    player.tap(kBackButton);
+    EXPECT_EQ(onStage<GamePlayLayerVEZ>()->getXiaolabaLayer(), nullptr);
+
+    data.m_MyUserInfo.m_iSpeakerCount = 2;
+    player.tap(kHornButton);
+    player.tap("Send");
+    EXPECT_TRUE(player.sees("Xiaolaba without words"));
+    player.tap(kCorner);
+    write(kBannedWord);
+    player.tap("Send");
+    EXPECT_TRUE(player.sees("含有敏感词汇"));
+    player.tap(kCorner);
+    EXPECT_THAT(hall.commands(), IsEmpty());
+
+    player.tap(kBackButton);
+    player.tap(kHornButton);
+    EXPECT_TRUE(player.seesExactly(kBannedWord)) << "What was not sent is kept.";
+    player.tap(kHornField);
+    player.pressBackspace(3);
+    player.type(wideCharacters(30));
+    player.tap("Send");
+    const auto horn = hall.next<GameServerSetBroadcast>();
+    EXPECT_EQ(std::tuple(horn.userid(), horn.username(), horn.content(), horn.broadcasttype(), horn.broadcastid()),
+              std::tuple(idOf(kMe), "Asha", wideCharacters(21), 100u, 0u));
+    EXPECT_FALSE(player.seesPicture(kHornPanel));
+    EXPECT_EQ(data.m_strXiaolabaDraft, "");
+}
+
+TEST_F(HornTest, TheListFollowsTheNewestLineAndSurvivesATrim) {
+    enter();
+    data.m_MyUserInfo.m_iSpeakerCount = 1;
+    fillHistory(20);
+    player.tap(kHornButton);
+    announce("The evening tournament starts in ten minutes", 1);
+    announce("Who dares to join me?");
+    player.wait(4);
+    player.shot("horn-02-history");
+    EXPECT_EQ(player.find("System msg : The evening").color, kYellow);
+    EXPECT_EQ(player.find("Dev:Who dares to join me?").color, (Color{0, 26, 24}));
+    player.tap("Ravi:line 19");
+    EXPECT_EQ(player.findAll("Ravi:line 19").size(), 2u) << "Once more, in a toast.";
+    player.tap(kCorner);
+
+    // Scrolled before the list has heard of the loss.
+    data.m_vcXiaolabaHistory.resize(2);
+    player.drag({300, 60}, {300, 250});
+    player.drag({300, 250}, {300, 60});
+    announce("Still here");
+    player.wait(4);
+    EXPECT_TRUE(player.seesExactly("Ravi:line 0"));
+    EXPECT_TRUE(player.seesExactly("Dev:Still here"));
+}
+
+TEST_F(HornTest, TheTickerRollsInTheNewestLineAndOpensThePanel) {
+    fillHistory(2);
+    enter();
+    auto* table = onStage<GamePlayLayerVEZ>();
+    engine::Settings::shared().setBool(UD_KEY_BOOL_SHOWXIAOLABA, false);
+    table->initXiaoLaBa();
+    EXPECT_FALSE(player.seesPicture(kTicker));
+
+    engine::Settings::shared().setBool(UD_KEY_BOOL_SHOWXIAOLABA, true);
+    table->initXiaoLaBa();
+    player.wait(0.6);
+    EXPECT_EQ(player.find("Ravi:line 1").color, engine::kWhite);
+
+    announce("soon gone");
+    announce("Welcome to the hall", 1);
+    player.wait(4);
+    player.shot("horn-03-ticker");
+    EXPECT_EQ(player.find("Welcome to the hall").color, kYellow);
+    EXPECT_FALSE(player.sees("soon gone"));
+    EXPECT_FALSE(player.sees("Ravi:line 1"));
+
+    player.tap({200, 310});
+    EXPECT_TRUE(player.seesPicture(kHornPanel));
+}
+
+TEST_F(HornTest, AContestsResultClearsEveryPanelAway) {
+    for (const Point opener : {Point(34, 19), Point(503, 298), kGiftPlaces[kLeft]}) {
+        enter(kEverybody, kGameTypeSitAndGo);
+        const auto panels = [&] {
+            return player.findAll(kChatWindow).size() + player.findAll(kHornPanel).size() +
+                   player.findAll("img_giftlayer_bg.png").size();
+        };
+        player.tap(opener);
+        player.wait(0.3);
+        EXPECT_EQ(panels(), 1u);
+
+        Tarrow::TarrowTournamentResult result;
+        result.set_userid(idOf(kMe));
+        result.set_placing(1);
+        result.set_winscore(1000);
+        play(result);
+        EXPECT_EQ(panels(), 0u);
+        EXPECT_EQ(onStage<GamePlayLayerVEZ>()->getXiaolabaLayer(), nullptr);
+        postNotification(NOTIFICATION_GOTO_MAINMENU);
+    }
+}
+
+} // namespace
