@@ -14,7 +14,8 @@ def line_bubble(tail_on_right):
 
     Lines are written on it in near black, in yellow and in white, so it is of a tone halfway between.
     """
-    outline = path("M13 1.5H59Q63.5 1.5 63.5 6V18Q63.5 22.5 59 22.5H13Q8.5 22.5 8.5 18V16L2.5 12 8.5 8V6Q8.5 1.5 13 1.5Z",
+    outline = path("M13 1.5H59Q63.5 1.5 63.5 6V18Q63.5 22.5 59 22.5H13Q8.5 22.5 8.5 18V16L2.5 12 8.5 8V6"
+                   "Q8.5 1.5 13 1.5Z",
                    vertical("#3fa58c", "#2b8d77"), stroke=alpha(GOLD_LIGHT, 0.7), stroke_width=0.7)
     return at(64, 0, outline, scale=(-1, 1)) if tail_on_right else outline
 

@@ -10,7 +10,8 @@ picture("img_giftlayer_title_select_bg.png", 135, 33, at(0, 0.5, tab(135, 33, se
 picture("img_giftlayer_item_normal_bg.png", 150, 42, at(1, 1.5, tile(149, 41)))
 # Lies 8 points further right, and points at the grid.
 picture("img_giftlayer_item_select_bg.png", 166, 42,
-        polygon([(147, 12), (161, 21), (147, 30)], GOLD_METAL), at(1, 1.5, tile(149, 41, TONES["plum"], selected=True)))
+        polygon([(147, 12), (161, 21), (147, 30)], GOLD_METAL),
+        at(1, 1.5, tile(149, 41, TONES["plum"], selected=True)))
 
 # The price is written in brown, 8 points above the tile's foot.
 GIFT_FACE = rect(1.9, 1.4, 62.2, 61.6, WHITE, RADIUS - 0.9)
@@ -25,5 +26,6 @@ picture("img_giftlayer_usedmark.png", 30, 30, round_button(30, "green", "check")
 picture("img_giftdetail_bg.png", 328, 198,
         panel(328, 198, rect(0, 0, 328, 44, BAND_FACE), rect(0, 0, 328, 44, damask(opacity=0.07)),
               rays(80, 94, 120, GOLD, 18, 0.07), at(4, 4, corner_scrolls(320, 190, 6, top=False))))
-picture("img_giftdetail_icon_bg.png", 74, 74, at(0, 1, tile(74, 74, "#f0d9b5", selected=True)), halo(37, 36, 34, WHITE, 0.9))
+picture("img_giftdetail_icon_bg.png", 74, 74, at(0, 1, tile(74, 74, "#f0d9b5", selected=True)),
+        halo(37, 36, 34, WHITE, 0.9))
 picture("img_common_line-3.png", 314, 2, divider(314, 0.9))
