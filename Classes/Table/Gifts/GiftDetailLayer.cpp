@@ -3,9 +3,9 @@
 #include "Classes/AppFrame/Layout/Elements.h"
 #include "Classes/AppFrame/Widgets/GCButton.h"
 #include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/State/ClientState.h"
 #include "Classes/Table/Gifts/GiftLayer.h"
 #include "Classes/Table/Screen/GamePlayLayerVEZ.h"
-#include "Classes/Table/Screen/MyTable.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #include "Classes/Table/Gifts/GiftListItem.h"
 
 #include "Classes/AppFrame/Layout/Elements.h"
+#include "Classes/State/ClientState.h"
 #include "Classes/Table/Gifts/BuiltInCatalogue.h"
 #include "Classes/Table/Gifts/GridTile.h"
-#include "Classes/Table/Screen/MyTable.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "Classes/AppFrame/Layout/Elements.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Widgets/Modal.h"
-#include "Classes/Table/Screen/MyTable.h"
+#include "Classes/State/ClientState.h"
 
 #include <cstdlib>
 
@@ -56,7 +56,8 @@ void ControlBroadcast::onBroadcastUpdate() {
     const std::vector<XiaolabaHistoryItem>& history = clientState().m_vcXiaolabaHistory;
     if (history.empty()) return;
     const XiaolabaHistoryItem& newest = history.back();
-    m_pContent->updateMsg(newest.m_strText, newest.m_iType == XiaolabaHistoryItem::kFromServer ? kServerLineColor : kWhite);
+    m_pContent->updateMsg(newest.m_strText,
+                          newest.m_iType == XiaolabaHistoryItem::kFromServer ? kServerLineColor : kWhite);
 }
 
 void ControlBroadcast::testMsg() {

@@ -8,9 +8,9 @@
 #include "Classes/AppFrame/Widgets/Modal.h"
 #include "Classes/Network/BroadcastTypes.h"
 #include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/State/ClientState.h"
 #include "Classes/State/Containers.h"
 #include "Classes/Table/Chat/ChatLines.h"
-#include "Classes/Table/Screen/MyTable.h"
 #include "Platform/Engine/Services/Log.h"
 
 using namespace engine;
