@@ -14,6 +14,7 @@ enum class ConfirmationKind : std::intptr_t {
     LeaveApp = 2,
     LeaveTable = 3,
     RemoveFriend = 4,
+    GiveChips = 5,
     BuyChips = 10,
     StandUp = 11,
 };

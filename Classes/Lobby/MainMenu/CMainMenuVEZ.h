@@ -7,6 +7,8 @@
 #include "Classes/Lobby/MainMenu/LobbyCommand.h"
 #include "Classes/Lobby/Settings/SettingsLayer.h"
 #include "Classes/Mall/MallLayer.h"
+#include "Classes/Social/Friends/FriendsLayerDelegate.h"
+#include "Classes/Social/Messages/CMsgCenterLayerDelegate.h"
 #include "Platform/Engine/Nodes/Sprite.h"
 
 #include <cstddef>
@@ -30,6 +32,8 @@ enum EnumGameType : int;
 
 class CMainMenuVEZ : public CMainMenu,
                      public MallLayerDelegate,
+                     public FriendsLayerDelegate,
+                     public CMsgCenterLayerDelegate,
                      public SettingsLayerDelegate,
                      public UpdateVersionVEZDelegate {
 public:
@@ -67,10 +71,10 @@ public:
 
     // What the popups report
     void onMallLayerDidClose() override { setMallLayer(nullptr); }
-    void onFriendsLayerDidClose() { setFriendsLayer(nullptr); }
-    void onShowUserProfile(uint64_t userID);
+    void onFriendsLayerDidClose() override { setFriendsLayer(nullptr); }
+    void onShowUserProfile(uint64_t userID) override;
     void onUserProfileLayerDidClose() { setUserProfileLayer(nullptr); }
-    void onMsgCenterLayerDidClose() { setMsgCenterLayer(nullptr); }
+    void onMsgCenterLayerDidClose() override { setMsgCenterLayer(nullptr); }
     void onMyProfileLayerDidClose() { setMyProfileLayer(nullptr); }
     void onSettingsLayerDidClose() override { setSettingsLayer(nullptr); }
     void onSettingsLayerClickHelp() override;

@@ -7,6 +7,8 @@
 #include "Classes/Lobby/Login/LoginSession.h"
 #include "Classes/Lobby/Settings/ManualLayer.h"
 #include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/Social/Friends/FriendsLayer.h"
+#include "Classes/Social/Messages/MsgCenterLayer.h"
 #include "Classes/State/CDataManager.h"
 #include "Classes/State/CMsgManager.h"
 
@@ -33,12 +35,12 @@ void CMainMenuVEZ::onShowMall() {
 }
 
 void CMainMenuVEZ::onShowFriends() {
-    // TODO: addChild(renew(m_pFriendsLayer), kPopupZOrder);
+    addChild(renew(m_pFriendsLayer), kPopupZOrder);
 }
 
 void CMainMenuVEZ::onShowMessageCenter() {
-    // TODO: addChild(renew(m_pMsgCenterLayer), kPopupZOrder);
-    // TODO: m_pMsgCenterLayer->SetCurrentUser(CMsgManager::SharedMsgManager()->getLatestConversationUid());
+    addChild(renew(m_pMsgCenterLayer), kPopupZOrder);
+    m_pMsgCenterLayer->SetCurrentUser(CMsgManager::SharedMsgManager()->getLatestConversationUid());
 }
 
 void CMainMenuVEZ::onShowMyProfile() {

@@ -3,8 +3,8 @@
 #include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/AppFrame/Layout/Elements.h"
 #include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
+#include "Classes/Social/Common/UnreadBadge.h"
 #include "Classes/State/CDataManager.h"
-#include "Classes/State/CMsgManager.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +22,6 @@ constexpr FoolButton kTalkTimeButton{"bn_MainMenu_GetTalkTime.png", {402, 20}};
 constexpr FoolImage kUnreadBadge{"img_MainMenu_MsgCountBg.png", {165, 27}};
 constexpr FoolText kUnreadCount{"", kWhite, 8, {165, 29}};
 constexpr int kBadgeZOrder = 2;
-constexpr int kLargestUnreadCount = 9;
 
 constexpr FoolImage kAvatar{{}, {542, 25}};
 constexpr float kAvatarScale = 0.75f;
@@ -103,12 +102,7 @@ void MainMenuBottomUI::showChips(std::int64_t chips) {
 }
 
 void MainMenuBottomUI::OnUpdateUnReadMsgCount() {
-    const CMsgManager& messages = *CMsgManager::SharedMsgManager();
-    const int count = messages.GetUnReadSystemMessageCount() + messages.getFriendMessageUnreadCount();
-    m_pUnreadBadge->setVisible(count > 0);
-    m_pUnreadCount->setVisible(count > 0);
-    m_pUnreadCount->setText(count > kLargestUnreadCount ? fmt::format("{}+", kLargestUnreadCount)
-                                                        : std::to_string(count));
+    showUnreadCount(*m_pUnreadBadge, *m_pUnreadCount);
 }
 
 void MainMenuBottomUI::OnClickMall() {

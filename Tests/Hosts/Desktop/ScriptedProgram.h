@@ -5,6 +5,8 @@
 
 #include <json/value.h>
 
+#include <functional>
+
 class ScriptedProgram {
 public:
     // Unless `options` say otherwise, no server answers.
@@ -14,8 +16,17 @@ public:
     Json::Value ask(const std::string& command);
     // The same, but anything but success fails the test.
     Json::Value run(const std::string& command);
-    // Taps the topmost label that says exactly this, or picture whose name ends so.
+
+    // A `name` is the topmost label that says exactly this, or picture whose name ends so. A wait that runs out fails
+    // the test, and the later ones then look only once.
+    bool sees(const std::string& name);
+    void waitFor(const std::string& name);
+    void waitUntilGone(const std::string& name);
+    // The condition is given the nodes of a dump.
+    bool waitUntil(const std::string& what, const std::function<bool(const Json::Value&)>& condition);
+    // Waits until it is there and at rest.
     void tap(const std::string& name);
+
     // Ends the script, and returns the exit status.
     int finish();
 

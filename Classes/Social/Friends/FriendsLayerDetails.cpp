@@ -1,0 +1,96 @@
+// The pane that shows the selected user. The row's record gives it most; win rate and level take a query.
+#include "Classes/Social/Friends/FriendsLayer.h"
+
+#include "Classes/AppFrame/Avatar/AvatarControl.h"
+#include "Classes/AppFrame/Avatar/DownloadInfo.h"
+#include "Classes/AppFrame/Layout/Elements.h"
+#include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/Social/Common/UserDetails.h"
+#include "Classes/State/CDataManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr FoolControl kPane{{270, 196}, {375, 128}};
+constexpr FoolImage kHead{{}, {290, 180}};
+constexpr FoolText kUserID{"", kSocialAccentColor, 12, {290, 130}, {80, 14}};
+constexpr FoolImage kExperienceBar{{}, {437, 148}};
+
+struct Line {
+    FoolText caption;
+    FoolText value;
+};
+
+constexpr Line line(std::string_view caption, int y, int captionHeight = 15) {
+    return {{caption, kSocialCaptionColor, 12, {363, y}, {48, captionHeight}},
+            {"", kSocialTextColor, 12, {425, y}, {58, 15}}};
+}
+
+constexpr Line kNickName = line("Nick: ", 207, 13);
+constexpr Line kChips = line("Chip: ", 188);
+constexpr Line kWinRate = line("Win: ", 169);
+constexpr Line kLevel = line("Level: ", 150);
+
+// Returns the label of the value.
+Label* addLine(Node& pane, const Line& layout) {
+    pane.addChild(makeLabel(layout.caption, Align::Right));
+    return addTo(pane, makeLabel(layout.value, Align::Left));
+}
+
+} // namespace
+
+void FriendsLayer::addDetails() {
+    addFrame(kPane);
+    m_pHead = addTo(*this, makeHead(kHead));
+    m_pUserID = addTo(*this, makeLabel(kUserID));
+    m_pNickName = addLine(*this, kNickName);
+    m_pChips = addLine(*this, kChips);
+    m_pWinRate = addLine(*this, kWinRate);
+    m_pLevel = addLine(*this, kLevel);
+    m_pExperience = addExperienceBar(*this, kExperienceBar);
+}
+
+void FriendsLayer::show_selected_user_info() {
+    const uint64_t userID = m_selectedUser.userid();
+    showHead(*m_pHead, m_selectedUser);
+    m_pUserID->setText(userIDText(userID));
+    m_pNickName->setText(m_selectedUser.usernick());
+    m_pChips->setText(chipsText(m_selectedUser.userscore()));
+
+    const bool isMe = CDataManager::sharedDataManager()->isMe(userID);
+    enable_action_button(*m_pProfileButton, true);
+    enable_action_button(*m_pChatButton, !m_bSearchMode && !isMe);
+    set_action_button_visible(*m_pAddButton, m_bSearchMode && !isMe);
+    set_action_button_visible(*m_pRemoveButton, !m_bSearchMode);
+
+    NetworkMsgSender::sharedNetworkMsgSender()->QueryUseInfo(userID);
+}
+
+void FriendsLayer::empty_user_info() {
+    m_pHead->setPictureFitted(AvatarControl::headPicture(0));
+    for (Label* label : {m_pUserID, m_pNickName, m_pChips, m_pWinRate, m_pLevel}) label->setText("");
+    m_pExperience->setPercentage(0);
+    enable_action_button(*m_pProfileButton, false);
+    set_action_button_visible(*m_pAddButton, false);
+    set_action_button_visible(*m_pRemoveButton, false);
+}
+
+void FriendsLayer::onFriendDetailInfoResponse() {
+    SuserFullInfo user;
+    if (!CDataManager::sharedDataManager()->GetUserFullInfo(m_selectedUser.userid(), user)) return;
+    m_pWinRate->setText(winRateText(user));
+    showLevel(*m_pLevel, *m_pExperience, user.m_iExperience);
+}
+
+void FriendsLayer::onUserAvatarDownLoaded(DownloadInfo* download) {
+    if (bringsPhoto(download, m_selectedUser.useravatar())) m_pHead->setPictureFitted(download->m_strLocalPath);
+}
+
+void FriendsLayer::enable_action_button(const Menu& button, bool enable) {
+    if (MenuItem* item = itemOf(button)) item->setEnabled(enable);
+}
+
+void FriendsLayer::set_action_button_visible(const Menu& button, bool visible) {
+    if (MenuItem* item = itemOf(button)) item->setVisible(visible);
+}

@@ -1,0 +1,467 @@
+// The friends panel and the message centre, opened from the lobby.
+#include "Tests/Support/ClientTest.h"
+
+#include "BuildSettings.h"
+#include "Classes/AppFrame/Avatar/AvatarControl.h"
+#include "Classes/Social/Friends/FriendsLayer.h"
+#include "Classes/Social/Messages/MsgCenterLayer.h"
+#include "Platform/Engine/Director.h"
+#include "Platform/Engine/Nodes/ProgressTimer.h"
+
+#include <fmt/format.h>
+
+using namespace GameServer;
+using engine::Appearance;
+using engine::Point;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr uint64_t kMe = ScriptedHall::kMyUserID;
+constexpr uint64_t kRavi = 20001;
+constexpr uint64_t kMeera = 20002;
+constexpr uint64_t kKabir = 20003;
+constexpr uint64_t kStranger = 30001;
+constexpr uint64_t kHallAccount = 10000;
+
+constexpr char kFriendsButton[] = "bn_MainMenu_Friends.png";
+constexpr char kMessagesButton[] = "bn_MainMenu_MessageCenter.png";
+constexpr char kCloseButton[] = "bn_PopupWindows_Close_s01.png";
+constexpr char kProfileButton[] = "bn_Friends_UserProfile_s01.png";
+constexpr char kChatButton[] = "bn_Friends_Chat_s01.png";
+constexpr char kAddButton[] = "bn_Friends_AddFriend_s01.png";
+constexpr char kRemoveButton[] = "bn_Friends_RemoveFriend_s01.png";
+constexpr char kAcceptButton[] = "bn_msgcenter_accept_s01.png";
+constexpr char kDenyButton[] = "bn_msgcenter_deny_s01.png";
+constexpr char kDeleteButton[] = "bn_del_userlist_item_s01.png";
+constexpr char kHighlight[] = "img_ListItem_Selected.png";
+
+constexpr Point kSearchField{335, 245};
+constexpr Point kChatField{334, 50};
+constexpr Point kDetailsHead{290, 180};
+constexpr Point kLobbyBadge{165, 29};
+constexpr Point kChatBadge{389, 77};
+constexpr Point kOutside{20, 160};
+constexpr double kFadeSeconds = 0.3;
+constexpr engine::Color kPhotoColor{20, 200, 220};
+
+// In the message centre's left-hand list, while it shows its top.
+Point countOfRow(int row) {
+    return {93, 222 - 48 * row};
+}
+
+Point headOfRow(int row) {
+    return {82, 235 - 48 * row};
+}
+
+BasicUserInfo person(uint64_t id, const std::string& nick, int head, int64_t chips = 1500) {
+    BasicUserInfo user = ScriptedHall::user(id, nick, chips);
+    user.set_avatarindex(head);
+    return user;
+}
+
+std::vector<BasicUserInfo> crowd(int count) {
+    std::vector<BasicUserInfo> users;
+    for (int i = 0; i < count; ++i) users.push_back(person(40000 + i, fmt::format("Player {}", i), i, 1000 * i));
+    return users;
+}
+
+class SocialTest : public ClientTest {
+protected:
+    void SetUp() override {
+        buildSettings().avatarService = web.url();
+        web.reply("/photo.png", pngOf(kPhotoColor, 192));
+        logIn();
+    }
+
+    void open(const char* button) {
+        player.tap(button);
+        player.wait(kFadeSeconds);
+    }
+
+    void close() { open(kCloseButton); }
+
+    void sendFriends(const std::vector<BasicUserInfo>& users, bool isLastPage = true) {
+        GetFriendListResponse page;
+        page.set_result(RESULT_SUCCESS);
+        page.set_userid(kMe);
+        page.set_sessionid(1);
+        page.set_end(isLastPage);
+        for (const BasicUserInfo& user : users) *page.add_userinfos() = user;
+        hall.send(Command::GetFriendListResponse, page);
+    }
+
+    void openFriends(const std::vector<BasicUserInfo>& users) {
+        open(kFriendsButton);
+        sendFriends(users);
+    }
+
+    void search(uint64_t id, const std::optional<BasicUserInfo>& found) {
+        player.tap(kSearchField);
+        player.pressBackspace(20);
+        player.type(std::to_string(id));
+        player.tap("Search");
+        EXPECT_EQ(hall.next<GameServerSearchUserRequest>().userid(), id);
+
+        GameServerSearchUserResponse response;
+        response.set_result(found ? RESULT_SUCCESS : RESULT_FAILURE);
+        response.set_userid(id);
+        if (found) *response.mutable_basicuserinfo() = *found;
+        hall.send(Command::SearchUserResponse, response);
+    }
+
+    void sendRecord(BasicUserInfo user, uint32_t wins, uint32_t losses, uint32_t draws, int experience) {
+        GameServerQueryUserInfoResponse response;
+        response.set_result(RESULT_SUCCESS);
+        user.set_userexperience(experience);
+        *response.mutable_basicuserinfo() = user;
+        DetailUserInfo& detail = *response.mutable_detailuserinfo();
+        detail.set_userid(user.userid());
+        detail.set_wincount(wins);
+        detail.set_lostcount(losses);
+        detail.set_drawcount(draws);
+        detail.set_gift("");
+        detail.set_speakercount(0);
+        hall.send(Command::QueryUserInfoResponse, response);
+    }
+
+    void receiveChat(uint64_t from, const std::string& text) {
+        SingleChatMsg message;
+        message.set_useridfrom(from);
+        message.set_useridto(kMe);
+        message.set_msg(text);
+        hall.send(Command::SingleChatMsg, message);
+    }
+
+    void receiveRequest(const BasicUserInfo& asker) {
+        AddFriendRequest request;
+        request.set_useridadd(asker.userid());
+        request.set_useridadded(kMe);
+        *request.mutable_userinfoadd() = asker;
+        hall.send(Command::AddFriendRequest, request);
+    }
+
+    void write(const std::string& text) {
+        player.tap(kChatField);
+        player.type(text);
+        player.tap("send");
+    }
+
+    // The topmost label or picture that is centred there; empty if there is none.
+    static std::string shownAt(Point place, Appearance::Kind kind) {
+        std::string found;
+        for (const Appearance& shown : engine::Director::shared().describeFrame()) {
+            if (shown.kind == kind && (shown.bounds.centre() - place).length() < 2) found = shown.content;
+        }
+        return found;
+    }
+    static std::string textAt(Point place) { return shownAt(place, Appearance::Kind::Text); }
+    static std::string pictureAt(Point place) { return shownAt(place, Appearance::Kind::Picture); }
+
+    bool isHighlighted(std::string_view name) {
+        const std::vector<Appearance> marks = player.findAll(kHighlight);
+        return marks.size() == 1 && marks[0].bounds.contains(player.findAll(name).at(0).bounds.centre());
+    }
+
+    BasicUserInfo ravi = person(kRavi, "Ravi", 2);
+    BasicUserInfo meera = person(kMeera, "Meera", 9, 2'750'000);
+    BasicUserInfo kabir = person(kKabir, "Kabir Chowdhury", 5, 0);
+};
+
+using FriendsPanelTest = SocialTest;
+using MessageCentreTest = SocialTest;
+
+TEST_F(FriendsPanelTest, ListsTheFriendsAndShowsTheSelectedOne) {
+    open(kFriendsButton);
+    EXPECT_TRUE(player.sees("loading"));
+    EXPECT_EQ(hall.next<GetFriendListRequest>().userid(), kMe);
+    sendFriends({kabir, meera, ravi});
+    EXPECT_FALSE(player.sees("loading"));
+    EXPECT_TRUE(player.seesExactly("(3)"));
+    EXPECT_TRUE(isHighlighted("Ravi"));
+    EXPECT_EQ(hall.next<GameServerQueryUserInfoRequest>().userid(), kRavi);
+
+    // Left of the touch area, where anything but the list closes the panel.
+    player.tap(Point(62, 190));
+    player.wait(kFadeSeconds);
+    EXPECT_TRUE(isHighlighted("Meera"));
+    EXPECT_TRUE(player.seesExactly("ID: 20002"));
+    EXPECT_EQ(player.findAll("$2750000").size(), 2u);
+    EXPECT_EQ(pictureAt(kDetailsHead), AvatarControl::headPicture(9));
+    EXPECT_EQ(hall.next<GameServerQueryUserInfoRequest>().userid(), kMeera);
+
+    const struct {
+        uint32_t wins, losses, draws;
+        int experience;
+        const char* winRate;
+        const char* level;
+        float bar;
+    } records[] = {
+        {0, 0, 0, 0, "0%", "1", 0}, {2, 0, 1, 25 + 43, "66%", "2", 50}, {1, 2, 0, 5'000'000, "33%", "30", 100}};
+    for (const auto& record : records) {
+        sendRecord(meera, record.wins, record.losses, record.draws, record.experience);
+        EXPECT_TRUE(player.seesExactly(record.winRate));
+        EXPECT_TRUE(player.seesExactly(record.level));
+        EXPECT_FLOAT_EQ(onStage<engine::ProgressTimer>()->percentage(), record.bar);
+    }
+    receiveChat(kRavi, "Hello");
+    player.shot("friends-full");
+
+    player.tap(kOutside);
+    player.wait(kFadeSeconds);
+    EXPECT_EQ(onStage<FriendsLayer>(), nullptr);
+    open(kFriendsButton);
+    EXPECT_TRUE(isHighlighted("Ravi"));
+    EXPECT_THAT(hall.all<GetFriendListRequest>(), IsEmpty());
+
+    host.forgetCalls();
+    player.tap(kProfileButton);
+    EXPECT_EQ(onStage<FriendsLayer>(), nullptr);
+    EXPECT_THAT(host.events(), ElementsAre("onShowUserProfile"));
+}
+
+TEST_F(FriendsPanelTest, AnEmptyListOffersOnlyTheMessages) {
+    openFriends({});
+    EXPECT_TRUE(player.sees("no result"));
+    EXPECT_FALSE(player.seesPicture(kAddButton));
+    EXPECT_FALSE(player.seesPicture(kRemoveButton));
+    player.shot("friends-empty");
+
+    open(kProfileButton);
+    EXPECT_NE(onStage<FriendsLayer>(), nullptr);
+    open(kChatButton);
+    EXPECT_TRUE(isHighlighted("System Message"));
+    close();
+    EXPECT_EQ(onStage<MsgCenterLayer>(), nullptr);
+    EXPECT_NE(onStage<FriendsLayer>(), nullptr);
+}
+
+TEST_F(FriendsPanelTest, SearchesAndInvitesUntilTheListIsFull) {
+    openFriends(crowd(199));
+    player.shot("friends-long");
+    search(7, std::nullopt);
+    EXPECT_TRUE(player.sees("no result"));
+    EXPECT_TRUE(player.seesExactly("(0)"));
+    search(kMe, ScriptedHall::user(kMe, ScriptedHall::kMyNick));
+    EXPECT_FALSE(player.seesPicture(kAddButton));
+
+    search(kMeera, meera);
+    player.shot("friends-search");
+    EXPECT_FALSE(player.seesPicture(kRemoveButton));
+    open(kChatButton);
+    EXPECT_EQ(onStage<MsgCenterLayer>(), nullptr);
+    player.tap(kAddButton);
+    EXPECT_EQ(hall.next<AddFriendRequest>().useridadded(), kMeera);
+    EXPECT_TRUE(player.sees("Friend invitation sent"));
+
+    sendFriends({ravi});
+    player.tap(kAddButton);
+    EXPECT_TRUE(player.sees("Friend amount reach maximum amount."));
+    EXPECT_THAT(hall.all<AddFriendRequest>(), IsEmpty());
+
+    player.waitUntilGone("maximum amount");
+    player.tap("Clear");
+    EXPECT_TRUE(player.seesExactly("(200)"));
+    EXPECT_TRUE(player.sees("input user id and search"));
+    EXPECT_FALSE(player.sees("loading"));
+}
+
+TEST_F(FriendsPanelTest, AnEmptySearchLeavesAWayBackToTheFriends) {
+    openFriends({ravi});
+    player.tap("Search");
+    sendFriends({meera});
+    EXPECT_THAT(hall.all<GameServerSearchUserRequest>(), IsEmpty());
+    EXPECT_TRUE(player.seesExactly("(2)"));
+
+    search(7, std::nullopt);
+    player.tap(kSearchField);
+    player.pressBackspace();
+    player.tap("Search");
+    player.tap("Clear");
+    EXPECT_TRUE(player.seesExactly("(2)"));
+}
+
+TEST_F(FriendsPanelTest, RemovesTheFriendWhoWasAskedAbout) {
+    openFriends({ravi, meera});
+    player.tap("Meera");
+    open(kRemoveButton);
+    player.tap("Cancel");
+    EXPECT_THAT(hall.all<RemoveFriendRequest>(), IsEmpty());
+
+    open(kRemoveButton);
+    player.shot("friends-remove");
+    sendFriends({kabir});
+    ASSERT_TRUE(isHighlighted("Ravi"));
+    player.tap("OK");
+    EXPECT_EQ(hall.next<RemoveFriendRequest>().useridremoved(), kMeera);
+    EXPECT_TRUE(player.sees("Meera"));
+}
+
+TEST_F(FriendsPanelTest, APhotoReplacesOnlyItsOwnersHeads) {
+    ravi.set_useravatar("photo.png");
+    web.hold("/photo.png");
+    openFriends({ravi, meera});
+    EXPECT_EQ(player.findAll(AvatarControl::headPicture(2)).size(), 2u);
+
+    web.release("/photo.png");
+    player.waitUntilGone(AvatarControl::headPicture(2));
+    EXPECT_EQ(player.colorAt(kDetailsHead), kPhotoColor);
+    EXPECT_NE(player.colorAt(kDetailsHead + Point(27, 27)), kPhotoColor);
+    EXPECT_TRUE(player.seesPicture(AvatarControl::headPicture(9)));
+}
+
+TEST_F(FriendsPanelTest, RowsStayEmptyUntilTheLastPageHasCome) {
+    open(kFriendsButton);
+    sendFriends({ravi}, false);
+    player.waitUntilGone("loading", 11);
+    close();
+    open(kFriendsButton);
+    player.tap(Point(150, 238));
+    EXPECT_FALSE(player.sees("Ravi"));
+    EXPECT_THAT(hall.all<GameServerQueryUserInfoRequest>(), IsEmpty());
+
+    sendFriends({meera});
+    EXPECT_TRUE(isHighlighted("Ravi"));
+}
+
+TEST_F(FriendsPanelTest, ClosingDuringTheFadeInLeavesNoToast) {
+    player.tap(kFriendsButton);
+    player.tap(kOutside);
+    player.wait(kFadeSeconds);
+    EXPECT_EQ(onStage<FriendsLayer>(), nullptr);
+    EXPECT_FALSE(player.sees("loading"));
+}
+
+TEST_F(MessageCentreTest, TheBadgesCountWhatHasNotBeenRead) {
+    openFriends({ravi, meera});
+    EXPECT_EQ(textAt(kChatBadge), "");
+    receiveRequest(kabir);
+    receiveChat(kRavi, "Hello");
+    for (int i = 0; i < 7; ++i) receiveChat(kMeera, "Well?");
+    EXPECT_EQ(textAt(kChatBadge), "9");
+    receiveChat(kMeera, "Well?");
+    EXPECT_EQ(textAt(kChatBadge), "9+");
+
+    open(kChatButton);
+    receiveChat(kRavi, "Still there?");
+    receiveRequest(person(kStranger, "Zoya", 11));
+    EXPECT_TRUE(player.sees("20001: Still there?"));
+    EXPECT_FALSE(player.sees("Zoya"));
+    EXPECT_THAT((std::array{textAt(countOfRow(0)), textAt(countOfRow(1)), textAt(countOfRow(2))}),
+                ElementsAre("2", "", "8"));
+    player.tap(headOfRow(2));
+    EXPECT_EQ(textAt(countOfRow(2)), "");
+    EXPECT_EQ(textAt(kChatBadge), "2");
+
+    close();
+    receiveChat(kMeera, "Gone again?");
+    close();
+    EXPECT_EQ(textAt(kLobbyBadge), "3");
+    open(kMessagesButton);
+    EXPECT_TRUE(isHighlighted("Meera"));
+    EXPECT_EQ(textAt(kLobbyBadge), "2");
+}
+
+TEST_F(MessageCentreTest, SendsWhatIsTypedWithinTheLimits) {
+    openFriends({ravi, meera});
+    close();
+    receiveChat(kRavi, "One more hand?");
+    receiveChat(kMeera, "Good game");
+    receiveChat(kStranger, "Hello");
+    open(kMessagesButton);
+    player.tap("Ravi");
+
+    const struct {
+        std::string typed;
+        std::string sent;
+    } cases[] = {{"Deal me in", "Deal me in"},
+                 {std::string(70, 'a'), std::string(64, 'a')},
+                 {std::string(62, 'b') + "好", std::string(62, 'b')}};
+    for (const auto& [typed, sent] : cases) {
+        write(typed);
+        const auto message = hall.next<SingleChatMsg>();
+        EXPECT_EQ(message.useridto(), kRavi);
+        EXPECT_EQ(message.msg(), sent);
+        EXPECT_TRUE(player.seesExactly("1001: " + sent));
+    }
+    player.shot("messages-chat");
+    player.tap("20001: One more hand?");
+    EXPECT_EQ(player.findAll("20001: One more hand?").size(), 2u);
+    player.tap(kOutside);
+
+    player.tap("send");
+    write("去钓鱼岛");
+    EXPECT_TRUE(player.sees("含有敏感词汇"));
+    EXPECT_TRUE(player.sees("去钓鱼岛"));
+    EXPECT_THAT(hall.all<SingleChatMsg>(), IsEmpty());
+
+    for (int i = 0; i < 12; ++i) receiveChat(kRavi, fmt::format("Line {}", i));
+    EXPECT_TRUE(player.sees("Line 11"));
+    EXPECT_FALSE(player.sees("One more hand?"));
+}
+
+TEST_F(MessageCentreTest, TheHallsOwnMessagesTakeNoReply) {
+    open(kMessagesButton);
+    EXPECT_FALSE(player.sees("Click here and input"));
+    EXPECT_FALSE(player.seesPicture(kDeleteButton));
+    player.shot("messages-empty");
+
+    receiveChat(kHallAccount, "Welcome");
+    receiveChat(kStranger, "Hello");
+    player.tap("10000");
+    EXPECT_TRUE(player.sees("10000: Welcome"));
+    EXPECT_FALSE(player.seesExactly("send"));
+    player.tap("30001");
+    EXPECT_TRUE(player.seesExactly("send"));
+
+    player.tapBeside(kDeleteButton, "10000");
+    EXPECT_FALSE(player.sees("10000"));
+    EXPECT_TRUE(player.seesExactly("30001"));
+    EXPECT_TRUE(isHighlighted("System Message"));
+}
+
+TEST_F(MessageCentreTest, ReusedRowsShowTheirOwnHeadsAtFullStrength) {
+    ravi.set_useravatar("photo.png");
+    openFriends({ravi, meera, kabir});
+    close();
+    for (const uint64_t from : {kStranger, kKabir, kMeera, kRavi}) receiveChat(from, "Hello");
+    open(kMessagesButton);
+    player.waitUntilGone(AvatarControl::headPicture(2));
+    EXPECT_EQ(player.find("System Message").opacity, 255);
+
+    player.tapBeside(kDeleteButton, "Ravi");
+    EXPECT_THAT(
+        (std::array{pictureAt(headOfRow(1)), pictureAt(headOfRow(2)), pictureAt(headOfRow(3))}),
+        ElementsAre(AvatarControl::headPicture(9), AvatarControl::headPicture(5), AvatarControl::headPicture(0)));
+    for (const WebRequest& request : web.requests()) EXPECT_THAT(request.path, Not(testing::HasSubstr("MyAvatar")));
+
+    for (uint64_t from = kStranger + 1; from < kStranger + 5; ++from) receiveChat(from, "Hello");
+    EXPECT_TRUE(player.seesExactly("30005"));
+    EXPECT_FALSE(player.sees("System Message"));
+}
+
+TEST_F(MessageCentreTest, AnswersTheRequestWhoseButtonWasPressed) {
+    receiveRequest(ravi);
+    receiveRequest(meera);
+    open(kMessagesButton);
+    receiveRequest(person(kStranger, "", 12, -5));
+    EXPECT_TRUE(player.seesExactly("Chips:2750000"));
+    EXPECT_TRUE(player.seesExactly("Chips:0"));
+    EXPECT_EQ(textAt(countOfRow(0)), "3");
+    player.shot("messages-requests");
+
+    player.tapBeside(kAcceptButton, "Meera");
+    const auto acceptance = hall.next<AcceptFriendRequest>();
+    EXPECT_EQ(acceptance.useridaccept(), kMe);
+    EXPECT_EQ(acceptance.useridaccepted(), kMeera);
+    EXPECT_FALSE(player.sees("Meera"));
+    EXPECT_EQ(pictureAt({266, 135}), AvatarControl::headPicture(12));
+
+    player.tapBeside(kDenyButton, "30001");
+    EXPECT_EQ(hall.next<RejectFriendRequest>().useridrejected(), kStranger);
+    EXPECT_TRUE(player.sees("Ravi"));
+    EXPECT_EQ(textAt(countOfRow(0)), "1");
+}
+
+} // namespace
