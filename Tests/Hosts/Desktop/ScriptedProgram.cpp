@@ -54,11 +54,12 @@ Json::Value ScriptedProgram::run(const std::string& command) {
 }
 
 bool ScriptedProgram::waitUntil(const std::string& what, const std::function<bool(const Json::Value&)>& condition) {
+    if (testing::Test::HasFailure()) return false;
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (;; run(kPause)) {
         const Json::Value nodes = run("dump")["nodes"];
         if (condition(nodes)) return true;
-        if (testing::Test::HasFailure() || std::chrono::steady_clock::now() > deadline) {
+        if (std::chrono::steady_clock::now() > deadline) {
             ADD_FAILURE() << "Waited in vain for " << what << ". There is: " << namesOf(nodes);
             return false;
         }

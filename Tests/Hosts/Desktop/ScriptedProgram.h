@@ -18,7 +18,7 @@ public:
     Json::Value run(const std::string& command);
 
     // A `name` is the topmost label that says exactly this, or picture whose name ends so. A wait that runs out fails
-    // the test, and the later ones then look only once.
+    // the test, and a test that has failed waits no more.
     bool sees(const std::string& name);
     void waitFor(const std::string& name);
     void waitUntilGone(const std::string& name);
