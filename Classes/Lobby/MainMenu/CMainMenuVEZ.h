@@ -7,8 +7,11 @@
 #include "Classes/Lobby/MainMenu/LobbyCommand.h"
 #include "Classes/Lobby/Settings/SettingsLayer.h"
 #include "Classes/Mall/MallLayer.h"
+#include "Classes/Social/Feedback/FeedbackLayerDelegated.h"
 #include "Classes/Social/Friends/FriendsLayerDelegate.h"
 #include "Classes/Social/Messages/CMsgCenterLayerDelegate.h"
+#include "Classes/Social/Profile/MyProfileLayerDelegate.h"
+#include "Classes/Social/Profile/UserProfileLayerDelegate.h"
 #include "Platform/Engine/Nodes/Sprite.h"
 
 #include <cstddef>
@@ -34,7 +37,10 @@ class CMainMenuVEZ : public CMainMenu,
                      public MallLayerDelegate,
                      public FriendsLayerDelegate,
                      public CMsgCenterLayerDelegate,
+                     public UserProfileLayerDelegate,
+                     public MyProfileLayerDelegate,
                      public SettingsLayerDelegate,
+                     public FeedbackLayerDelegated,
                      public UpdateVersionVEZDelegate {
 public:
     static CMainMenuVEZ* create();
@@ -73,14 +79,14 @@ public:
     void onMallLayerDidClose() override { setMallLayer(nullptr); }
     void onFriendsLayerDidClose() override { setFriendsLayer(nullptr); }
     void onShowUserProfile(uint64_t userID) override;
-    void onUserProfileLayerDidClose() { setUserProfileLayer(nullptr); }
+    void onUserProfileLayerDidClose() override { setUserProfileLayer(nullptr); }
     void onMsgCenterLayerDidClose() override { setMsgCenterLayer(nullptr); }
-    void onMyProfileLayerDidClose() { setMyProfileLayer(nullptr); }
+    void onMyProfileLayerDidClose() override { setMyProfileLayer(nullptr); }
     void onSettingsLayerDidClose() override { setSettingsLayer(nullptr); }
     void onSettingsLayerClickHelp() override;
     void onSettingsLayerWillLogout() override { OnLogout(); }
     void onSettingsLayerFeedback() override;
-    void onFeedbackClose() { m_pFeedbackLayer = nullptr; }
+    void onFeedbackClose() override { m_pFeedbackLayer = nullptr; }
     void CallBackToLogin() override;
     void CallBackToGame() override;
     void CallBackToUpdate() override { CallBackToGame(); }

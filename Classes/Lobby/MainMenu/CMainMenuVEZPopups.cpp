@@ -7,8 +7,11 @@
 #include "Classes/Lobby/Login/LoginSession.h"
 #include "Classes/Lobby/Settings/ManualLayer.h"
 #include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/Social/Feedback/FeedbackLayer.h"
 #include "Classes/Social/Friends/FriendsLayer.h"
 #include "Classes/Social/Messages/MsgCenterLayer.h"
+#include "Classes/Social/Profile/MyProfileLayer.h"
+#include "Classes/Social/Profile/UserProfileLayer.h"
 #include "Classes/State/CDataManager.h"
 #include "Classes/State/CMsgManager.h"
 
@@ -44,18 +47,18 @@ void CMainMenuVEZ::onShowMessageCenter() {
 }
 
 void CMainMenuVEZ::onShowMyProfile() {
-    // TODO: renew(m_pMyProfileLayer)->setInitUserInfo(CDataManager::sharedDataManager()->m_MyUserInfo, false);
-    // TODO: addChild(m_pMyProfileLayer, kPopupZOrder);
+    renew(m_pMyProfileLayer)->setInitUserInfo(CDataManager::sharedDataManager()->m_MyUserInfo, false);
+    addChild(m_pMyProfileLayer, kPopupZOrder);
 }
 
-void CMainMenuVEZ::onShowUserProfile([[maybe_unused]] uint64_t userID) {
+void CMainMenuVEZ::onShowUserProfile(uint64_t userID) {
     if (!CDataManager::sharedDataManager()->m_bConnected) {
         NetworkMsgSender::sharedNetworkMsgSender()->ConnectDispatch();
         return;
     }
     countEvent("onShowUserProfile");
-    // TODO: renew(m_pUserProfileLayer)->m_uUserID = userID;
-    // TODO: addChild(m_pUserProfileLayer, kPopupZOrder);
+    renew(m_pUserProfileLayer)->m_uUserID = userID;
+    addChild(m_pUserProfileLayer, kPopupZOrder);
 }
 
 void CMainMenuVEZ::onShowSettings() {
@@ -63,7 +66,7 @@ void CMainMenuVEZ::onShowSettings() {
 }
 
 void CMainMenuVEZ::onSettingsLayerFeedback() {
-    // TODO: addChild(renew(m_pFeedbackLayer), kPopupZOrder);
+    addChild(renew(m_pFeedbackLayer), kPopupZOrder);
 }
 
 void CMainMenuVEZ::onSettingsLayerClickHelp() {

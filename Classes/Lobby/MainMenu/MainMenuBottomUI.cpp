@@ -4,6 +4,7 @@
 #include "Classes/AppFrame/Layout/Elements.h"
 #include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
 #include "Classes/Social/Common/UnreadBadge.h"
+#include "Classes/Social/Profile/MyProfileLayer.h"
 #include "Classes/State/CDataManager.h"
 
 #include <fmt/format.h>
@@ -84,8 +85,7 @@ void MainMenuBottomUI::OnUpdateMyInfo() {
     m_pAvatar->setAvatarWithUrl(me().m_strAvatar, myDefaultHead());
     showChips(me().m_llTotalScore);
     OnUpdateUnReadMsgCount();
-    // TODO: if (MyProfileLayer* profile = m_pLobby->getMyProfileLayer(); profile && profile->isRunning())
-    // profile->updateUserAvatar(me());
+    if (MyProfileLayer* profile = m_pLobby->getMyProfileLayer()) profile->updateUserAvatar(me());
 }
 
 void MainMenuBottomUI::OnResetMyInfo() {

@@ -48,6 +48,10 @@ EditBox* SocialPopup::addEditBox(const FoolEdit& layout, std::size_t maxCharacte
     return addTo(*this, box, z, tag);
 }
 
+void SocialPopup::enable_action_button(const Menu& button, bool enable) {
+    if (MenuItem* item = itemOf(button)) item->setEnabled(enable);
+}
+
 void SocialPopup::onEnter() {
     GCGameLayer::onEnter();
     PlayFadeIn(this);

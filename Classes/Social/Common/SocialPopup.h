@@ -7,6 +7,7 @@
 
 namespace engine {
 class EditBox;
+class Menu;
 class TableView;
 class TableViewDataSource;
 class TableViewDelegate;
@@ -38,6 +39,7 @@ protected:
     engine::TableView* addList(const FoolControl& layout, engine::TableViewDataSource* source,
                                engine::TableViewDelegate* delegate);
     engine::EditBox* addEditBox(const FoolEdit& layout, std::size_t maxCharacters, int z = 0, int tag = engine::kNoTag);
+    static void enable_action_button(const engine::Menu& button, bool enable);
 
     bool isClosing() const { return m_bClosing; }
     // Called just before the popup removes itself.

@@ -63,6 +63,11 @@ std::string winRateText(const SuserFullInfo& user) {
     return fmt::format("{}%", games > 0 ? static_cast<int>(wins * kWhole / games) : 0);
 }
 
+Label* addLine(Node& parent, const DetailLine& layout, Align captionAlign) {
+    parent.addChild(makeLabel(layout.caption, captionAlign));
+    return addTo(parent, makeLabel(layout.value, Align::Left));
+}
+
 ProgressTimer* addExperienceBar(Node& parent, const FoolImage& place) {
     ProgressTimer* bar = ProgressTimer::create(kExperiencePicture, ProgressTimer::Shape::BarFromLeft);
     if (!bar) bar = make<ProgressTimer>();

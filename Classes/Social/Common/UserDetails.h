@@ -1,6 +1,7 @@
 // How the social screens show a user: the head, the figures of the record, and the level's bar.
 #pragma once
 
+#include "Classes/AppFrame/Layout/LayoutRecords.h"
 #include "Platform/Engine/Nodes/Label.h"
 #include "Platform/Engine/Nodes/ProgressTimer.h"
 
@@ -9,7 +10,6 @@
 
 class AvatarControl;
 struct DownloadInfo;
-struct FoolImage;
 struct SuserFullInfo;
 
 namespace GameServer {
@@ -32,6 +32,16 @@ std::string userIDText(std::uint64_t userID);
 std::string chipsText(std::int64_t chips);
 // The share of all games, draws included, that were won; rounded down.
 std::string winRateText(const SuserFullInfo& user);
+
+// A caption, and a value to its right.
+struct DetailLine {
+    FoolText caption;
+    FoolText value;
+};
+
+// Returns the label of the value.
+engine::Label* addLine(engine::Node& parent, const DetailLine& layout,
+                       engine::Align captionAlign = engine::Align::Right);
 
 // Adds the bar and its track at the record's position.
 engine::ProgressTimer* addExperienceBar(engine::Node& parent, const FoolImage& place);

@@ -72,7 +72,6 @@ private:
     void empty_user_info();
     void onFriendDetailInfoResponse();
     void onUserAvatarDownLoaded(DownloadInfo* download);
-    static void enable_action_button(const engine::Menu& button, bool enable);
     static void set_action_button_visible(const engine::Menu& button, bool visible);
 
     // The actions

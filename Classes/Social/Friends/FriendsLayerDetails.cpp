@@ -17,26 +17,15 @@ constexpr FoolImage kHead{{}, {290, 180}};
 constexpr FoolText kUserID{"", kSocialAccentColor, 12, {290, 130}, {80, 14}};
 constexpr FoolImage kExperienceBar{{}, {437, 148}};
 
-struct Line {
-    FoolText caption;
-    FoolText value;
-};
-
-constexpr Line line(std::string_view caption, int y, int captionHeight = 15) {
+constexpr DetailLine line(std::string_view caption, int y, int captionHeight = 15) {
     return {{caption, kSocialCaptionColor, 12, {363, y}, {48, captionHeight}},
             {"", kSocialTextColor, 12, {425, y}, {58, 15}}};
 }
 
-constexpr Line kNickName = line("Nick: ", 207, 13);
-constexpr Line kChips = line("Chip: ", 188);
-constexpr Line kWinRate = line("Win: ", 169);
-constexpr Line kLevel = line("Level: ", 150);
-
-// Returns the label of the value.
-Label* addLine(Node& pane, const Line& layout) {
-    pane.addChild(makeLabel(layout.caption, Align::Right));
-    return addTo(pane, makeLabel(layout.value, Align::Left));
-}
+constexpr DetailLine kNickName = line("Nick: ", 207, 13);
+constexpr DetailLine kChips = line("Chip: ", 188);
+constexpr DetailLine kWinRate = line("Win: ", 169);
+constexpr DetailLine kLevel = line("Level: ", 150);
 
 } // namespace
 
@@ -85,10 +74,6 @@ void FriendsLayer::onFriendDetailInfoResponse() {
 
 void FriendsLayer::onUserAvatarDownLoaded(DownloadInfo* download) {
     if (bringsPhoto(download, m_selectedUser.useravatar())) m_pHead->setPictureFitted(download->m_strLocalPath);
-}
-
-void FriendsLayer::enable_action_button(const Menu& button, bool enable) {
-    if (MenuItem* item = itemOf(button)) item->setEnabled(enable);
 }
 
 void FriendsLayer::set_action_button_visible(const Menu& button, bool visible) {

@@ -7,6 +7,7 @@
 #include "Classes/AppFrame/Layout/LayoutRecords.h"
 #include "Classes/AppFrame/Widgets/Modal.h"
 #include "Classes/Mall/MallLayer.h"
+#include "Classes/Social/Profile/MyProfileLayerDelegate.h"
 #include "Classes/Table/Chat/ChatDelegates.h"
 #include "Classes/Table/Common/TableDelegates.h"
 #include "Classes/Table/Horn/HornDelegates.h"
@@ -29,6 +30,7 @@ class GameServerTableChat;
 enum EnumGameType : int;
 } // namespace GameServer
 class AvatarControl;
+class MyProfileLayer;
 class GameChatLayer;
 class XiaolabaLayer;
 
@@ -38,8 +40,13 @@ int seatid(GameServer::EnumGameType gameType, int seatCount, int seat);
 class GamePlayLayer : public engine::Layer,
                       public virtual TableSeatsDelegate,
                       public MallLayerDelegate,
-public XiaolabaLayerDelegate, public EmotionPickerDelegate, public ControlBroadcastDelegate, public ConfirmationLayerDelegate, public TextChatLayerDelegate,
-                      public CBubbleChatControlDelegated {
+                      public XiaolabaLayerDelegate,
+                      public EmotionPickerDelegate,
+                      public ControlBroadcastDelegate,
+                      public ConfirmationLayerDelegate,
+                      public TextChatLayerDelegate,
+                      public CBubbleChatControlDelegated,
+                      public MyProfileLayerDelegate {
 public:
     // What each game places in its own way.
     struct Layout {
@@ -113,6 +120,8 @@ public:
     void setConfirmationLayer(ConfirmationLayer* dialog) { m_pConfirmationLayer = dialog; }
     MallLayer* getMallLayer() const { return m_pMallLayer; }
     void setMallLayer(MallLayer* mall) { m_pMallLayer = mall; }
+    MyProfileLayer* getMyProfileLayer() const { return m_pMyProfileLayer; }
+    void setMyProfileLayer(MyProfileLayer* profile) { m_pMyProfileLayer = profile; }
 
     // The seat is given up when the server has answered.
     void SendRise();
@@ -167,6 +176,7 @@ private:
     void onConfirmationLayerDidClose() override { setConfirmationLayer(nullptr); }
     void onConfirmationLayerDidOK(void* kind) override;
     void onMallLayerDidClose() override { setMallLayer(nullptr); }
+    void onMyProfileLayerDidClose() override { setMyProfileLayer(nullptr); }
 
     void onPresentScore(const GameServer::GameServerPresentScoreResponse& present);
     void OnBounsChips(const GameServer::ChipsBonusInfo& bonus);
@@ -187,4 +197,5 @@ private:
     XiaolabaLayer* m_pXiaolabaLayer = nullptr;
     ConfirmationLayer* m_pConfirmationLayer = nullptr;
     MallLayer* m_pMallLayer = nullptr;
+    MyProfileLayer* m_pMyProfileLayer = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "Classes/AppFrame/Device/Statistical.h"
 #include "Classes/AppFrame/Layout/Elements.h"
 #include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/Social/Profile/MyProfileLayer.h"
 #include "Classes/Table/Chat/GameChatLayer.h"
 #include "Classes/Table/Horn/ControlBroadcast.h"
 #include "Classes/Table/Horn/XiaolabaLayer.h"
@@ -51,15 +52,23 @@ void GamePlayLayer::initXiaoLaBa() {
     addChild(m_pTicker, kTickerZ);
 }
 
-void GamePlayLayer::onAvatarClick(AvatarControl*) {
-    // TODO: MyProfileLayer
+void GamePlayLayer::onAvatarClick(AvatarControl* sender) {
+    const std::optional<UISeat> seat = UISeat::of(sender->GetUIPos());
+    const SuserFullInfo* user = seat ? userAt(GetLogicSeatFromUISeat(*seat)) : nullptr;
+    if (!user || user->m_uUserID == 0 || clientState().m_bLocalGame) return;
+
+    removeChild(getMyProfileLayer());
+    setMyProfileLayer(MyProfileLayer::create());
+    getMyProfileLayer()->m_pDelegate = this;
+    getMyProfileLayer()->setInitUserInfo(*user, true);
+    addChild(getMyProfileLayer(), kPopupZ);
 }
 
 void GamePlayLayer::closePopups() {
     removeChild(std::exchange(m_pMallLayer, nullptr));
+    removeChild(std::exchange(m_pMyProfileLayer, nullptr));
     removeChild(m_pChatLayer);
     removeChild(std::exchange(m_pXiaolabaLayer, nullptr));
-    // TODO: the profile
 }
 
 void GamePlayLayer::askToConfirm(const std::string& question, ConfirmationKind kind) {

@@ -1,0 +1,121 @@
+// The mail: its lines, and their way to the support mailbox.
+#include "Classes/Social/Feedback/FeedbackLayer.h"
+
+#include "BuildSettings.h"
+#include "Classes/AppFrame/Dialogs/TipLayer.h"
+#include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/AppFrame/Text/Unicode.h"
+#include "Platform/Engine/Services/Log.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kLongestLine = 65535;
+// The screen stands still for as long as the server keeps it waiting.
+constexpr long kTimeoutSeconds = 30;
+constexpr int kSuccessSeconds = 3;
+
+struct ReadPosition {
+    const std::vector<std::string>& lines;
+    std::size_t line = 0;
+    std::size_t offset = 0;
+};
+
+// Only after a CRLF does libcurl protect a leading full stop, while many a server takes a bare CR or LF for a line's
+// end too. Left bare, one in the player's text could end the mail and have the rest run as commands.
+std::string withWireLineEnds(std::string_view text) {
+    std::string wire;
+    char previous = '\0';
+    for (const char byte : text) {
+        if (byte != '\r' && byte != '\n') {
+            wire += byte;
+        } else if (byte == '\r' || previous != '\r') {
+            wire += "\r\n";
+        }
+        previous = byte;
+    }
+    return wire;
+}
+
+// A line that is too long loses its last characters, and not its end.
+std::string wireLine(std::string_view line) {
+    if (line.size() <= kLongestLine) return withWireLineEnds(line);
+    return withWireLineEnds(cutUtf8(line, kLongestLine - 1) + '\n');
+}
+
+} // namespace
+
+void FeedbackLayer::setEmailContent(std::uint64_t userID, std::string_view contact, std::string_view version,
+                                    std::string_view specialVersion, std::string_view channel,
+                                    std::string_view osVersion, std::string_view model, std::string_view comments) {
+    const std::string& mailbox = buildSettings().feedbackMailbox;
+    m_vcMailLines = {
+        fmt::format("To: {}(Game Support)\n", mailbox),
+        fmt::format("From: {}(Game Client Account)\n", mailbox),
+        "Subject: Game Client Feedback\n",
+        "\n",
+        "Envionments:\n",
+        "\n",
+        fmt::format("\tUser ID: {}\n", userID),
+        fmt::format("\tContact: {}\n", contact),
+        fmt::format("\tVersion: {}\n", version),
+        fmt::format("\tSpecial Version: {}\n", specialVersion),
+        fmt::format("\tDistribution Channel: {}\n", channel),
+        fmt::format("\tOS: {}\n", osVersion),
+        fmt::format("\tModel: {}\n", model),
+        "\n\n",
+        "Comments:\n",
+        "\n",
+        fmt::format("\t{}\n", comments),
+    };
+    for (std::string& line : m_vcMailLines) line = wireLine(line);
+}
+
+void FeedbackLayer::sendFeedback() const {
+    const BuildSettings& settings = buildSettings();
+    const char* mailbox = settings.feedbackMailbox.c_str();
+    const std::string url = fmt::format("smtp://{}:{}", settings.smtpHost, settings.smtpPort);
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(curl_slist_append(nullptr, mailbox),
+                                                                                 curl_slist_free_all);
+    ReadPosition position{m_vcMailLines};
+
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) return;
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(curl.get(), CURLOPT_USERNAME, mailbox);
+    curl_easy_setopt(curl.get(), CURLOPT_PASSWORD, settings.feedbackPassword.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_MAIL_FROM, mailbox);
+    curl_easy_setopt(curl.get(), CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(curl.get(), CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_READFUNCTION, payload_source);
+    curl_easy_setopt(curl.get(), CURLOPT_READDATA, &position);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTimeoutSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+
+    const CURLcode result = curl_easy_perform(curl.get());
+    if (result == CURLE_OK) {
+        TipLayer::showTip(localized("Send mail succeed"), kSuccessSeconds, true, true);
+    } else {
+        engine::log("curl_easy_perform() failed: {}", curl_easy_strerror(result));
+    }
+}
+
+// Hands over one line, or as much of it as there is room for.
+std::size_t FeedbackLayer::payload_source(char* buffer, std::size_t size, std::size_t count, void* readPosition) {
+    ReadPosition& position = *static_cast<ReadPosition*>(readPosition);
+    if (position.line == position.lines.size()) return 0;
+
+    const std::string& line = position.lines[position.line];
+    const std::size_t copied = line.copy(buffer, size * count, position.offset);
+    position.offset += copied;
+    if (position.offset == line.size()) {
+        ++position.line;
+        position.offset = 0;
+    }
+    return copied;
+}

@@ -1,0 +1,208 @@
+// The feedback form, opened from the settings, and its mail.
+#include "Tests/Support/LocalHallTest.h"
+
+#include "BuildSettings.h"
+#include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/Social/Feedback/FeedbackLayer.h"
+#include "Platform/Engine/Services/Settings.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+
+using engine::Keyboard;
+using engine::Point;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr char kWindow[] = "img_PopupWindows3_Background.png";
+constexpr char kContactBox[] = "img_Feedback_Contact_input_background.png";
+constexpr char kDescribeBox[] = "img_Feedback_Describe_input_background.png";
+constexpr char kSuccess[] = "Send mail succeed";
+constexpr double kSlideSeconds = 0.6;
+
+// Takes the place of the mail server for one connection, and keeps every byte that it hears.
+class MailTap {
+public:
+    // The replies are given in turn, the first unasked. After "354" a whole mail is awaited, otherwise a line.
+    explicit MailTap(std::vector<std::string> replies) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+        listen(m_listener, 1);
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        buildSettings().smtpPort = ntohs(address.sin_port);
+        m_heard = std::async(std::launch::async, converse, m_listener, std::move(replies));
+    }
+    ~MailTap() { close(m_listener); }
+
+    std::string heard() {
+        shutdown(m_listener, SHUT_RDWR);
+        return m_heard.get();
+    }
+
+private:
+    static std::string converse(int listener, const std::vector<std::string>& replies) {
+        const int client = accept(listener, nullptr, nullptr);
+        std::string heard;
+        for (const std::string& reply : replies) {
+            send(client, (reply + "\r\n").data(), reply.size() + 2, MSG_NOSIGNAL);
+            const std::string_view end = reply.starts_with("354") ? "\r\n.\r\n" : "\n";
+            for (char byte = 0; recv(client, &byte, 1, 0) == 1;) {
+                if ((heard += byte).ends_with(end)) break;
+            }
+        }
+        close(client);
+        return heard;
+    }
+
+    int m_listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::future<std::string> m_heard;
+};
+
+class FeedbackTest : public LocalHallTest {
+protected:
+    void SetUp() override { logInAsGuest(); }
+
+    void open() {
+        player.tap("bn_MainMenu_Settings.png");
+        player.wait(kSlideSeconds);
+        player.drag({284, 80}, {284, 200});
+        player.tapBeside("bn_Setting_Common_s01.png", "Feedback");
+        player.wait(kSlideSeconds);
+    }
+
+    void report(const std::string& description) {
+        open();
+        player.type(description);
+        player.tap("Send");
+        EXPECT_FALSE(isOpen());
+    }
+
+    bool isOpen() const { return onStage<FeedbackLayer>(); }
+    float windowHeight() const { return player.find(kWindow).bounds.centre().y; }
+};
+
+TEST_F(FeedbackTest, TheReportArrivesInTheMailbox) {
+    open();
+    player.shot("feedback-empty");
+    player.type("The dealer's chips cover my cards whenever the pot is larger than a million.");
+    player.tap(kContactBox);
+    player.type("asha@example.org");
+    player.shot("feedback-full");
+    player.tap("Send");
+
+    const std::string mail = fmt::format(
+        "To: {0}(Game Support)\nFrom: {0}(Game Client Account)\nSubject: Game Client Feedback\n\nEnvionments:\n\n"
+        "\tUser ID: {1}\n\tContact: asha@example.org\n\tVersion: 1.2.1\n\tSpecial Version: NULL\n"
+        "\tDistribution Channel: store\n\tOS: 4.4\n\tModel: Test Phone\n\n\nComments:\n\n"
+        "\tThe dealer's chips cover my cards whenever the pot is larger than a million.\n",
+        buildSettings().feedbackMailbox, me().id);
+    EXPECT_THAT(localHall().mails(), ElementsAre(mail));
+    EXPECT_TRUE(player.sees(kSuccess));
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(Keyboard::shared().isOpen());
+    EXPECT_FALSE(log.contains(buildSettings().feedbackPassword));
+}
+
+TEST_F(FeedbackTest, NothingIsMailedWithoutADescriptionOrWithABannedWord) {
+    open();
+    player.tap("Send");
+    player.wait(5);
+    player.tap("Feedback witchout describe");
+
+    for (const char* box : {kDescribeBox, kContactBox}) {
+        player.tap(box);
+        player.type("去钓鱼岛");
+        player.tap("Send");
+        player.tap("含有敏感词汇");
+        player.pressBackspace(3);
+    }
+    EXPECT_TRUE(isOpen());
+    player.tap("Cancel");
+    EXPECT_FALSE(isOpen());
+    EXPECT_THAT(localHall().mails(), IsEmpty());
+}
+
+TEST_F(FeedbackTest, OnlyAnAccountLikeAMailAddressIsOfferedAsTheContact) {
+    for (const auto& [account, isOffered] : {std::pair{"asha@home", true}, {"@asha", false}, {"asha", false}}) {
+        engine::Settings::shared().setString(UD_KEY_STR_ACCOUNT, account);
+        open();
+        EXPECT_EQ(static_cast<bool>(player.seesExactly(account)), isOffered) << account;
+        player.tap(Point(20, 160));
+        EXPECT_FALSE(isOpen());
+    }
+}
+
+TEST_F(FeedbackTest, ALongDescriptionIsCutBetweenCharacters) {
+    open();
+    const std::string filler(57, 'a');
+    player.type("好" + filler);
+    EXPECT_TRUE(player.seesExactly("好" + filler));
+    player.type("é");
+    EXPECT_TRUE(player.seesExactly("..." + filler + "é"));
+    player.pressBackspace();
+    EXPECT_TRUE(player.seesExactly("好" + filler));
+
+    // The line has room for the tab, 65533 bytes and its end.
+    const std::string more(65533 - 60 - 1, 'b');
+    Keyboard::shared().type(more + "好好");
+    player.tap("Send");
+    EXPECT_THAT(localHall().mails(), ElementsAre(EndsWith("\t好" + filler + more + "\n")));
+}
+
+TEST_F(FeedbackTest, TheFormMakesWayForTheKeyboardAndComesBack) {
+    open();
+    const float lifted = windowHeight();
+    EXPECT_GT(player.find(kDescribeBox).bounds.bottom(), 160);
+    EXPECT_TRUE(player.sees("Contact"));
+
+    player.pressEnter();
+    player.wait(0.2);
+    player.tap(kContactBox);
+    player.wait(kSlideSeconds);
+    EXPECT_FLOAT_EQ(windowHeight(), lifted);
+
+    player.tap(player.find(kWindow).bounds.origin + Point(145, 20)); // between the buttons
+    player.wait(kSlideSeconds);
+    EXPECT_FALSE(Keyboard::shared().isOpen());
+    EXPECT_FLOAT_EQ(windowHeight(), 160);
+}
+
+TEST_F(FeedbackTest, APastedFullStopCannotEndTheMail) {
+    MailTap server({"220 hello", "250 plain", "250 OK", "250 OK", "354 go on", "250 taken", "221 bye"});
+    open();
+    onStage<FeedbackLayer>()->onTextFieldInsertText(nullptr, "one\n.\nRSET\r.\rNOOP\r\n.\r\ntwo");
+    player.tap("Send");
+
+    const std::string heard = server.heard();
+    EXPECT_THAT(heard, HasSubstr("\r\n\tone\r\n..\r\nRSET\r\n..\r\nNOOP\r\n..\r\ntwo\r\n.\r\n"));
+    EXPECT_THAT(heard, Not(testing::ContainsRegex("[^\r]\n")));
+}
+
+TEST_F(FeedbackTest, ThePasswordWaitsForTheEncryptionThatIsOffered) {
+    MailTap server({"220 hello", "250-hello\r\n250-STARTTLS\r\n250 AUTH PLAIN"});
+    report("Hello");
+    const std::string heard = server.heard();
+    EXPECT_THAT(heard, EndsWith("\r\nSTARTTLS\r\n"));
+    EXPECT_THAT(heard, Not(HasSubstr("AUTH")));
+}
+
+TEST_F(FeedbackTest, ARefusalClosesTheFormWithoutAWord) {
+    MailTap server({"220 hello", "250 plain", "250 OK", "550 no such mailbox"});
+    report("Hello");
+    EXPECT_THAT(server.heard(), Not(HasSubstr("DATA")));
+    EXPECT_FALSE(player.sees(kSuccess));
+    EXPECT_TRUE(log.contains("curl_easy_perform() failed: "));
+}
+
+} // namespace

@@ -1,0 +1,266 @@
+// My profile with its head chooser, and the profiles of other players.
+#include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
+
+#include "BuildSettings.h"
+#include "Classes/AppFrame/Avatar/AvatarControl.h"
+#include "Classes/AppFrame/Notifications.h"
+#include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
+#include "Classes/Social/Profile/GameAvatarLayer.h"
+#include "Classes/Social/Profile/MyProfileLayer.h"
+#include "Classes/Social/Profile/UserProfileLayer.h"
+#include "Classes/State/FriendsManager.h"
+#include "Platform/Engine/Nodes/ProgressTimer.h"
+
+using namespace GameServer;
+using engine::Point;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+namespace {
+
+constexpr char kChangeButton[] = "bn_Profile_changeAvatar_s01.png";
+constexpr char kCameraEntry[] = "img_MyProfile_MyAvatar-xxx.png";
+constexpr char kCloseButton[] = "bn_PopupWindows_Close_s01.png";
+constexpr char kAddButton[] = "bn_Friends_AddFriend_s01.png";
+
+constexpr Point kMyCornerOfTheLobby{500, 20};
+constexpr Point kNickNameField{238, 225};
+constexpr Point kMyHead{100, 215};
+constexpr Point kPreview{133, 245};
+constexpr Point kUsersHead{115, 215};
+constexpr Point kOutside{20, 160};
+
+constexpr double kFadeSeconds = 0.3;
+constexpr int kTopExperience = 5'000'000;
+constexpr engine::Color kPhotoColor{20, 200, 220};
+
+class ProfileTest : public ScriptedTableTest {
+protected:
+    void SetUp() override { buildSettings().avatarService = web.url(); }
+
+    static SuserFullInfo& me() { return CDataManager::sharedDataManager()->m_MyUserInfo; }
+
+    template <class Target>
+    void tapAndWait(const Target& target) {
+        player.tap(target);
+        player.wait(kFadeSeconds);
+    }
+
+    void openChooser(int myHead) {
+        logIn();
+        me().m_iAvatarIndex = myHead;
+        tapAndWait(kMyCornerOfTheLobby);
+        tapAndWait(kChangeButton);
+        host.forgetCalls();
+    }
+
+    std::vector<std::pair<int, std::string>> nextChange() {
+        const auto request = hall.next<GameServerModifyUserInfoRequest>();
+        EXPECT_EQ(request.userid(), ScriptedHall::kMyUserID);
+        std::vector<std::pair<int, std::string>> fields;
+        for (const PairIntString& field : request.kv()) fields.emplace_back(field.fieldname(), field.fieldvalue());
+        return fields;
+    }
+    bool sentNoChange() { return hall.all<GameServerModifyUserInfoRequest>().empty(); }
+
+    bool showsHead(int index, Point place) {
+        return std::ranges::any_of(player.findAll(AvatarControl::headPicture(index)),
+                                   [&](const engine::Appearance& head) { return head.bounds.contains(place); });
+    }
+
+    void openProfileOf(const BasicUserInfo& user) {
+        onStage<CMainMenuVEZ>()->onShowUserProfile(user.userid());
+        player.wait(kFadeSeconds);
+        EXPECT_EQ(hall.next<GameServerQueryUserInfoRequest>().userid(), user.userid());
+    }
+
+    void sendRecord(const BasicUserInfo& user) {
+        GameServerQueryUserInfoResponse response;
+        response.set_result(RESULT_SUCCESS);
+        *response.mutable_basicuserinfo() = user;
+        DetailUserInfo& detail = *response.mutable_detailuserinfo();
+        detail.set_userid(user.userid());
+        detail.set_wincount(20);
+        detail.set_lostcount(10);
+        detail.set_drawcount(30);
+        detail.set_gift("");
+        detail.set_speakercount(0);
+        hall.send(Command::QueryUserInfoResponse, response);
+    }
+};
+
+TEST_F(ProfileTest, ShowsMyRecordAndLeavesDrawsOutOfTheWinRate) {
+    logIn();
+    tapAndWait(kMyCornerOfTheLobby);
+    EXPECT_TRUE(player.seesExactly("0%"));
+    EXPECT_EQ(hall.next<GameServerQueryUserInfoRequest>().userid(), ScriptedHall::kMyUserID);
+    player.shot("profile-new");
+
+    BasicUserInfo veteran = userOn(kMe);
+    veteran.set_userexperience(kTopExperience);
+    sendRecord(veteran);
+    tapAndWait(Point(300, 100));
+    tapAndWait(Point(70, 215)); // on the head, where it reaches beyond the touch area
+    ASSERT_NE(onStage<MyProfileLayer>(), nullptr);
+    tapAndWait(kOutside);
+    ASSERT_EQ(onStage<MyProfileLayer>(), nullptr);
+
+    tapAndWait(kMyCornerOfTheLobby);
+    for (const char* text : {"1001", "$ 50000", "60", "20", "10", "66%", "30"}) EXPECT_TRUE(player.seesExactly(text));
+    EXPECT_EQ(onStage<engine::ProgressTimer>()->percentage(), 100);
+    player.shot("profile-full");
+}
+
+TEST_F(ProfileTest, AGuestIsRenamedAtOnceUnlessTheNameIsBanned) {
+    logIn();
+    tapAndWait(kMyCornerOfTheLobby);
+    player.tap(kNickNameField);
+    player.type(" Rao");
+    player.pressEnter();
+    EXPECT_THAT(nextChange(), ElementsAre(Pair(1, "Asha Rao")));
+    EXPECT_EQ(player.findAll("Asha Rao").size(), 2u) << "in the field and in the lobby's bar";
+
+    player.tap(kNickNameField);
+    player.type("钓鱼岛");
+    player.pressEnter();
+    EXPECT_TRUE(player.sees("含有敏感词汇"));
+    EXPECT_TRUE(player.seesExactly("Asha Rao钓鱼岛"));
+    EXPECT_EQ(me().m_strNickName, "Asha Rao");
+    EXPECT_TRUE(sentNoChange());
+}
+
+TEST_F(ProfileTest, ASocialLoginCanChangeNothing) {
+    rememberLogin("7@social", "token");
+    logIn();
+    tapAndWait(kMyCornerOfTheLobby);
+    EXPECT_EQ(player.findAll("Asha").size(), 2u);
+    EXPECT_FALSE(player.seesPicture(kChangeButton));
+    player.tap(kNickNameField);
+    EXPECT_FALSE(engine::Keyboard::shared().isOpen());
+
+    onStage<MyProfileLayer>()->onLogout();
+    player.wait(kFadeSeconds);
+    player.tap("OK");
+    player.waitFor("bn_Login_AsGuest_s01.png");
+}
+
+TEST_F(ProfileTest, AHeadAtTheTableOpensItsPlayersRecordForReading) {
+    logIn();
+    enter();
+    for (const int seat : {kMeera, kMe}) {
+        tapAndWait(AvatarControl::headPicture(userOn(seat).avatarindex()));
+        EXPECT_TRUE(player.seesExactly(std::to_string(idOf(seat))));
+        EXPECT_TRUE(showsHead(userOn(seat).avatarindex(), kMyHead));
+        EXPECT_FALSE(player.seesPicture(kChangeButton));
+        player.shot("profile-table");
+        tapAndWait(kCloseButton);
+        EXPECT_EQ(onStage<MyProfileLayer>(), nullptr);
+    }
+}
+
+TEST_F(ProfileTest, ABuiltInHeadCountsOnlyOnceItIsSaved) {
+    openChooser(9);
+    player.shot("chooser-female");
+    EXPECT_TRUE(player.seesPicture(AvatarControl::headPicture(13)));
+    EXPECT_FALSE(player.seesPicture(AvatarControl::headPicture(6)));
+    tapAndWait("save");
+    player.tap(AvatarControl::headPicture(13));
+    EXPECT_TRUE(showsHead(13, kPreview));
+    tapAndWait(kOutside);
+    EXPECT_EQ(onStage<GameAvatarLayer>(), nullptr);
+    EXPECT_TRUE(showsHead(9, kMyHead));
+    EXPECT_TRUE(sentNoChange());
+
+    me().m_strAvatar = "old-photo.png";
+    tapAndWait(kChangeButton);
+    player.tap("Male");
+    player.tap(kCameraEntry);
+    host.pickPicture(scratch.write("photo.png", pngOf(kPhotoColor)));
+    player.tap(AvatarControl::headPicture(3));
+    player.shot("chooser-male");
+    player.tap("save");
+    tapAndWait(Point(286, 51)); // once more, while it fades
+    EXPECT_THAT(nextChange(), ElementsAre(Pair(4, ""), Pair(12, "3")));
+    EXPECT_TRUE(sentNoChange());
+    EXPECT_EQ(me().m_strAvatar, "");
+    EXPECT_EQ(onStage<GameAvatarLayer>(), nullptr);
+    EXPECT_TRUE(showsHead(3, kMyHead));
+    EXPECT_THAT(host.events(), ElementsAre("onGameAvatarSave", "onChoiceMale", "onChangeMyAvatar", "onGameAvatarSave",
+                                           "onGameAvatarSave"));
+}
+
+TEST_F(ProfileTest, APickedPhotoIsUploadedEvenAfterThePickerWasLeftEmptyHanded) {
+    openChooser(-1);
+    player.tap(AvatarControl::headPicture(5));
+    player.tap(kCameraEntry);
+    host.pickPicture(scratch.write("photo.png", pngOf(kPhotoColor)));
+    player.tap(kCameraEntry);
+    host.pickPicture("");
+    EXPECT_EQ(player.colorAt(kPreview), kPhotoColor);
+    player.shot("chooser-photo");
+
+    tapAndWait("save");
+    EXPECT_EQ(onStage<GameAvatarLayer>(), nullptr);
+    EXPECT_TRUE(sentNoChange());
+    player.waitUntil([&] {
+        return std::ranges::any_of(web.requests(),
+                                   [](const WebRequest& request) { return request.path == "/ports/facenew/upload"; });
+    });
+}
+
+TEST_F(ProfileTest, AnotherPlayersRecordFillsInAsItArrives) {
+    logIn();
+    BasicUserInfo meera = userOn(kMeera);
+    meera.set_useravatar("meera.png");
+    meera.set_userexperience(kTopExperience);
+    web.reply("/meera.png", pngOf(kPhotoColor, 192));
+    openProfileOf(meera);
+    sendRecord(userOn(kRavi));
+    EXPECT_FALSE(player.sees("ID: "));
+    player.shot("user-empty");
+
+    sendRecord(meera);
+    for (const char* text : {"ID: 2001", "Meera", "$50000", "33%", "30", "no result"}) {
+        EXPECT_TRUE(player.seesExactly(text));
+    }
+    EXPECT_EQ(onStage<engine::ProgressTimer>()->percentage(), 100);
+    player.wait(kFadeSeconds);
+    EXPECT_EQ(player.colorAt(kUsersHead), kPhotoColor);
+
+    onStage<UserProfileLayer>()->requestUserProperty();
+    const auto query = hall.next<QueryUserPropertyReq>();
+    EXPECT_EQ(query.userid(), meera.userid());
+    CDataManager::sharedDataManager()->add_property_for_uid(meera.userid(), {});
+    engine::NotificationCenter::shared().post(NOTIFICATION_USERPROPERTY_RESPONSE);
+    EXPECT_FALSE(player.sees("no result"));
+
+    tapAndWait(kOutside);
+    EXPECT_EQ(onStage<CMainMenuVEZ>()->getUserProfileLayer(), nullptr);
+    EXPECT_EQ(onStage<UserProfileLayer>(), nullptr);
+}
+
+TEST_F(ProfileTest, OnlyAStrangerIsInvitedAndOnlyWhileThereIsRoom) {
+    logIn();
+    FriendsManager& friends = *FriendsManager::sharedFriendsManager();
+    friends.add_friend(userOn(kRavi));
+    openProfileOf(userOn(kRavi));
+    sendRecord(userOn(kRavi));
+    player.tap(kAddButton);
+    EXPECT_THAT(hall.all<AddFriendRequest>(), IsEmpty());
+
+    openProfileOf(userOn(kLata));
+    sendRecord(userOn(kLata));
+    EXPECT_TRUE(showsHead(11, kUsersHead));
+    player.shot("user-full");
+    player.tap(kAddButton);
+    EXPECT_EQ(hall.next<AddFriendRequest>().useridadded(), idOf(kLata));
+    EXPECT_TRUE(player.sees("Friend invitation sent"));
+
+    for (uint64_t id = 1; id < 200; ++id) friends.add_friend(ScriptedHall::user(id, "Friend"));
+    player.tap(kAddButton);
+    EXPECT_TRUE(player.sees("Friends reach maximum amount."));
+    EXPECT_THAT(hall.all<AddFriendRequest>(), IsEmpty());
+}
+
+} // namespace
