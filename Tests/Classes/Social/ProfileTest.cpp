@@ -48,8 +48,10 @@ protected:
     }
 
     void openChooser(int myHead) {
+        BasicUserInfo user = userOn(kMe);
+        user.set_avatarindex(myHead);
+        hall.loginAnswer = ScriptedHall::acceptedLogin(user);
         logIn();
-        me().m_iAvatarIndex = myHead;
         tapAndWait(kMyCornerOfTheLobby);
         tapAndWait(kChangeButton);
         host.forgetCalls();

@@ -1,4 +1,5 @@
 // Two running programs on one local hall.
+#include "Platform/Engine/Services/Md5.h"
 #include "Tests/Hosts/Desktop/ScriptedProgram.h"
 #include "Tests/Support/Basic/TemporaryFolder.h"
 #include "Tools/LocalHall/LocalHall.h"
@@ -13,14 +14,19 @@ namespace {
 
 constexpr char kFriendsButton[] = "bn_MainMenu_Friends.png";
 constexpr char kMessagesButton[] = "bn_MainMenu_MessageCenter.png";
+constexpr char kChangeHeadButton[] = "bn_Profile_changeAvatar_s01.png";
 constexpr char kWindow[] = "img_PopupWindows1_Background.png";
 constexpr char kBadge[] = "img_MainMenu_MsgCountBg.png";
 
+std::vector<std::string> optionsFor(const localhall::LocalHall& hall, std::vector<std::string> more) {
+    more.insert(more.end(), {"--dispatch", fmt::format("127.0.0.1:{}", hall.dispatchPort()), "--web", hall.webBase()});
+    return more;
+}
+
 class Guest : public ScriptedProgram {
 public:
-    Guest(const localhall::LocalHall& hall, const TemporaryFolder& home)
-        : ScriptedProgram(home.path(),
-                          {"--dispatch", fmt::format("127.0.0.1:{}", hall.dispatchPort()), "--web", hall.webBase()}) {
+    Guest(const localhall::LocalHall& hall, const TemporaryFolder& home, const std::vector<std::string>& more = {})
+        : ScriptedProgram(home.path(), optionsFor(hall, more)) {
         tap("bn_Login_AsGuest_s01.png");
     }
 
@@ -49,12 +55,32 @@ public:
         waitUntilGone(kWindow);
     }
 
+    void waitForNode(const std::string& what, const std::function<bool(const Json::Value&)>& matches) {
+        waitUntil(what, [&](const Json::Value& nodes) { return std::any_of(nodes.begin(), nodes.end(), matches); });
+    }
+
+    void openProfileOf(const std::string& userID) {
+        tap(kFriendsButton);
+        waitForNode("the list of friends",
+                    [](const Json::Value& node) { return node["text"].asString().starts_with("ID: "); });
+        write("input user id and search", userID, "Search");
+        waitFor("ID: " + userID);
+        tap("bn_Friends_UserProfile_s01.png");
+        waitFor("User Profile");
+        waitFor("ID: " + userID);
+    }
+
+    void expectPictureAt(double x, double y, const std::string& name) {
+        waitForNode(name, [&](const Json::Value& node) {
+            return node["picture"].asString().ends_with(name) &&
+                   std::hypot(node["x"].asDouble() - x, node["y"].asDouble() - y) < 2;
+        });
+    }
+
     // On the lobby's button.
     void expectUnread(const std::string& count) {
-        waitUntil("a badge of " + count, [&](const Json::Value& nodes) {
-            return std::any_of(nodes.begin(), nodes.end(), [&](const Json::Value& node) {
-                return node["text"] == count && std::hypot(node["x"].asDouble() - 165, node["y"].asDouble() - 29) < 2;
-            });
+        waitForNode("a badge of " + count, [&](const Json::Value& node) {
+            return node["text"] == count && std::hypot(node["x"].asDouble() - 165, node["y"].asDouble() - 29) < 2;
         });
     }
 };
@@ -114,6 +140,49 @@ TEST(FriendshipTest, TwoPlayersMeetChatAndPart) {
     second->waitFor("no result");
     EXPECT_EQ(first.finish(), 0);
     EXPECT_EQ(second->finish(), 0);
+}
+
+TEST(FriendshipTest, ANewNicknameHeadAndPhotoShowOnAnotherClient) {
+    localhall::LocalHall hall({.lively = false, .offerSignIn = false});
+    const TemporaryFolder watcherHome;
+    const TemporaryFolder changerHome;
+    Guest watcher(hall, watcherHome);
+    watcher.waitFor(kFriendsButton);
+    const std::string photo = changerHome.write("photo.png", "");
+    watcher.run("shot " + photo);
+    Guest changer(hall, changerHome, {"--photo", photo});
+    changer.expectUnread("2");
+    const std::string nick = hall.user(500002).nick + " II";
+
+    changer.run("tap 500 20");
+    changer.tap("img_MyProfile_Nickname.png");
+    changer.run("type  II");
+    changer.run("key enter");
+    changer.tap(kChangeHeadButton);
+    changer.tap("Male");
+    // By its place, since the preview may be showing the same head.
+    changer.expectPictureAt(314, 167, "img_MyProfile_MyAvatar-4.png");
+    changer.run("tap 314 167");
+    changer.tap("save");
+    changer.waitUntilGone("save");
+    changer.waitUntil("the new head", [&](const Json::Value&) { return hall.user(500002).avatarIndex == 4; });
+    watcher.openProfileOf("500002");
+    watcher.waitFor(nick);
+    watcher.expectPictureAt(115, 215, "img_MyProfile_MyAvatar-4.png");
+    watcher.closePopup();
+
+    changer.tap(kChangeHeadButton);
+    changer.tap("img_MyProfile_MyAvatar-xxx.png");
+    changer.waitForNode("the photo's preview",
+                        [](const Json::Value& node) { return node["picture"].asString().starts_with('/'); });
+    changer.tap("save");
+    changer.waitUntil("the upload", [&](const Json::Value&) { return !hall.user(500002).avatarUrl.empty(); });
+    const std::string cachedPhoto = engine::md5Hex(hall.webBase() + "/" + hall.user(500002).avatarUrl) + ".png";
+    changer.expectPictureAt(100.5, 212.5, cachedPhoto);
+    watcher.openProfileOf("500002");
+    watcher.expectPictureAt(115, 215, cachedPhoto);
+    EXPECT_EQ(watcher.finish(), 0);
+    EXPECT_EQ(changer.finish(), 0);
 }
 
 } // namespace
