@@ -13,13 +13,14 @@ def spilt_chips():
 
 
 # The texts are gold and a middling blue, which needs a very dark ground. All that lies on a row is centred 38 down.
-ROW = rect(7, 6.5, 554, 60, radius=RADIUS)
+# Four rows leave 5 points of the list, so the frame starts high enough to show there that a fifth follows.
+ROW = rect(7, 2, 554, 64.5, radius=RADIUS)
 picture("img_Payment_ProductItem_Background.png", 568, 69,
-        shadow(rect(6, 5.5, 556, 62, GOLD_METAL, RADIUS + 1), depth=0.6),
-        rect(7, 6.5, 554, 60, horizontal(MAROON, (0.15, "#16050f"), (0.4, "#16050f"), (0.75, MAROON_DARK), MAROON),
+        shadow(rect(6, 1, 556, 66.5, GOLD_METAL, RADIUS + 1), depth=0.6),
+        rect(7, 2, 554, 64.5, horizontal(MAROON, (0.15, "#16050f"), (0.4, "#16050f"), (0.75, MAROON_DARK), MAROON),
              RADIUS),
         clipped(ROW, rect(0, 0, 568, 69, damask(opacity=0.03)), spilt_chips(), rays(48, 38, 46, GOLD, 14, 0.3),
-                rect(0, 6, 568, 14, vertical(alpha(WHITE, 0.08), alpha(WHITE, 0)))))
+                rect(0, 2, 568, 14, vertical(alpha(WHITE, 0.08), alpha(WHITE, 0)))))
 
 picture("img_Payment_ProductItemDefault.png", 68, 58,
         halo(34, 29, 29, opacity=0.45), chip_heap(34, 36, 54), sparkle(11, 13, 4.5), sparkle(58, 10, 3.2))

@@ -22,10 +22,21 @@ picture("img_giftlayer_exprlist_bg.png", 66, 66, at(0, 0.5, tile(66, 66, PLUM)),
 # Shown at 0.6 of its size.
 picture("img_giftlayer_usedmark.png", 30, 30, round_button(30, "green", "check"))
 
-# The recipient is written on the band, which ends at the upper separator.
-picture("img_giftdetail_bg.png", 328, 198,
-        panel(328, 198, rect(0, 0, 328, 44, BAND_FACE), rect(0, 0, 328, 44, damask(opacity=0.07)),
-              rays(80, 94, 120, GOLD, 18, 0.07), at(4, 4, corner_scrolls(320, 190, 6, top=False))))
+
+def bow():
+    """Tied at the origin."""
+    edge = dict(stroke=GOLD_DEEP, stroke_width=0.7)
+    half = group(path("M0 0Q14 -3 24 2L38 1 33 6 37 11Q16 12 0 3Z", vertical(GOLD, GOLD_DARK), **edge),
+                 path("M0 0C8 -20 34 -27 35 -13C36 -2 14 3 0 1Z", GOLD_METAL, **edge),
+                 path("M4 -1C12 -10 27 -14 29 -10C28 -5 14 -1 4 -1Z", alpha(GOLD_DEEP, 0.8)))
+    return shadow(half, mirrored(half), rect(-6, -7, 12, 13, GOLD_METAL, 4, **edge))
+
+
+# The card is a gift box. Its lid ends at the upper separator, and bears the recipient if there is one.
+picture("img_giftdetail_bg.png", 328, 242,
+        at(0, 22, panel(328, 198, rect(0, 0, 328, 44, BAND_FACE), rect(0, 0, 328, 44, damask(opacity=0.07)),
+                        rays(80, 94, 120, GOLD, 18, 0.07), at(4, 4, corner_scrolls(320, 190, 6, top=False)))),
+        at(164, 26, bow()))
 picture("img_giftdetail_icon_bg.png", 74, 74, at(0, 1, tile(74, 74, "#f0d9b5", selected=True)),
         halo(37, 36, 34, WHITE, 0.9))
 picture("img_common_line-3.png", 314, 2, divider(314, 0.9))

@@ -10,7 +10,7 @@
 #include "Classes/Mall/CZhiFuMgr.h"
 #include "Classes/Mall/RequestFields.h"
 #include "Classes/Network/NetworkMsgData.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 #include <algorithm>
 
@@ -53,13 +53,12 @@ HttpRequest productServiceGet(const char* path, const RequestFields& fields, con
 }
 
 RequestFields aboutThisClient() {
-    const CDataManager& data = *CDataManager::sharedDataManager();
     return {{"userid", myUserIDText()},
             {"platform", kPlatform},
             {"carrier", DeviceBridge::sharedDevice()->getProvider()},
-            {"channel", data.m_strDistriChannelIDNew},
+            {"channel", clientState().m_strDistriChannelIDNew},
             {"gameid", kPaymentGameID},
-            {"version", data.m_strMallVersion}};
+            {"version", clientState().m_strMallVersion}};
 }
 
 // Ask last, when everything has been read.

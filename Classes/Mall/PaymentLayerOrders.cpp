@@ -11,7 +11,7 @@
 #include "Classes/Mall/CZhiFuMgr.h"
 #include "Classes/Mall/CZhiFuOper.h"
 #include "Classes/Mall/RequestFields.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Engine/Services/Log.h"
 
 #include <algorithm>
@@ -55,7 +55,6 @@ std::string mobileNumber() {
 
 std::string orderUrl(const ProductInfoNew& entry) {
     DeviceBridge& device = *DeviceBridge::sharedDevice();
-    const CDataManager& data = *CDataManager::sharedDataManager();
     RequestFields fields{{"deviceid", device.getPhoneNoAndProvider()},
                          {"userid", myUserIDText()},
                          {"gamecode", std::to_string(Utility::getGameType())},
@@ -63,7 +62,7 @@ std::string orderUrl(const ProductInfoNew& entry) {
                          {"paytype", fmt::format("{:04}", entry.payType)},
                          {"producttype", entry.info.productType},
                          {"productid", entry.info.productId},
-                         {"channel", data.m_strDistriChannelIDNew},
+                         {"channel", clientState().m_strDistriChannelIDNew},
                          {"carrier", kCarrier},
                          {"mobile", mobileNumber()},
                          {"money", entry.info.price}};

@@ -1,7 +1,7 @@
 #include "Classes/Mall/RequestFields.h"
 
 #include "Classes/AppFrame/Text/StrUtils.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Engine/Services/Md5.h"
 
 #include <fmt/format.h>
@@ -27,5 +27,5 @@ std::string signatureOf(const RequestFields& fields, std::string_view key) {
 }
 
 std::string myUserIDText() {
-    return std::to_string(CDataManager::sharedDataManager()->m_MyUserInfo.m_uUserID);
+    return std::to_string(clientState().m_MyUserInfo.m_uUserID);
 }

@@ -170,12 +170,16 @@ void GiftDetailLayer::OnClickBuyAll() {
 }
 
 void GiftDetailLayer::buyFor(const std::vector<std::uint64_t>& userIDs) {
+    if (!m_gift) return OnClickBack();
+
     const std::int64_t cost = std::int64_t{m_gift->price} * std::ssize(userIDs);
     if (clientState().GetUserTotalScore(me().m_iSeatID) < cost) {
         m_pTable->OnShowChargeMsgBox();
         return OnClickBack();
     }
     for (const std::uint64_t userID : userIDs) BuyNewGift(userID);
+    // The buttons still answer while the panel fades, and a double tap must not pay twice.
+    m_gift.reset();
     m_pPanel->OnClickCloseBtn();
 }
 

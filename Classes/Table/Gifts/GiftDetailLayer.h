@@ -48,8 +48,7 @@ private:
 
     GamePlayLayerVEZ* m_pTable;
     GiftLayer* m_pPanel;
-    // The buttons that act on a record exist only while it does.
-    std::optional<GiftItemInfo> m_gift;
-    std::optional<MyGiftItemInfo> m_myGift;
+    std::optional<GiftItemInfo> m_gift;     // none once it has been bought
+    std::optional<MyGiftItemInfo> m_myGift; // set whenever the card has a button to use or to sell
     SuserFullInfo m_targetUser;
 };

@@ -298,5 +298,7 @@ void GiftLayer::OnClickExprItem(const ExprListItem& item) {
     if (from && to) {
         m_pTable->OnPlayExprAni(m_pTable->GetUISeatFromLogic(*from), m_pTable->GetUISeatFromLogic(*to), expressionID);
     }
+    // The tiles still answer while the panel fades, and a double tap must not pay twice.
+    m_targetUser = {};
     OnClickCloseBtn();
 }

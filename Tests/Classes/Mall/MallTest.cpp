@@ -75,9 +75,9 @@ TEST_F(MallTest, ListsThePacksBlocksTheLobbyAndCloses) {
     EXPECT_GT(heightOf("600 INR"), heightOf("60 INR"));
     EXPECT_GT(heightOf("60 INR"), heightOf("120 INR"));
 
-    // A finger that slides off a buy button buys nothing.
+    // A finger that slides off a buy button buys nothing, and one that pulls it along scrolls the list.
     player.drag({508, 35}, {300, 35});
-    player.drag({300, 35}, {300, 250});
+    player.drag({508, 35}, {508, 250});
     player.wait(1);
     player.shot("mall-end");
     EXPECT_NEAR(player.find("4200 INR").bounds.centre().y, 30, 1);

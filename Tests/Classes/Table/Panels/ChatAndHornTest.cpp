@@ -1,4 +1,4 @@
-// The chat popup, the horn panel and the ticker, at the real table.
+// The chat popup, the horn panel and the ticker at the real table, and what the game does to an open panel.
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Network/NetworkMsgData.h"
@@ -290,6 +290,78 @@ TEST_F(HornTest, AContestsResultClearsEveryPanelAway) {
         EXPECT_EQ(onStage<GamePlayLayerVEZ>()->getXiaolabaLayer(), nullptr);
         postNotification(NOTIFICATION_GOTO_MAINMENU);
     }
+}
+
+using OpenPanelTest = ScriptedTableTest;
+
+TEST_F(OpenPanelTest, ASideShowIsSeenAndAnsweredOverIt) {
+    constexpr Point kOnAcceptButton{390, 38};
+    constexpr char kCloseButton[] = "bn_PopupWindows_Close_s01.png";
+    constexpr char kCardCloseButton[] = "bn_Sure2BuyGift_Cancel_s01.png";
+    const auto askMe = [&] {
+        Tarrow::TarrowClientSideShowRequest request;
+        request.set_seatsideshow(kRavi);
+        play(request);
+        player.wait(0.6);
+    };
+    const auto answerBothWays = [&](const std::string& panel) {
+        SCOPED_TRACE(panel);
+        askMe();
+        player.shot("side-show-over-" + panel);
+        const Color shown = player.colorAt(kOnAcceptButton);
+        player.tap(kDenyButton);
+        EXPECT_EQ(hall.next<Tarrow::TarrowClientDenySideShow>().seatdenied(), kRavi);
+        player.waitUntilGone(kDenyButton);
+
+        askMe();
+        player.tap(kAcceptButton);
+        EXPECT_EQ(hall.next<Tarrow::TarrowClientAcceptSideShow>().seataccept(), kMe);
+        player.waitUntilGone(kAcceptButton);
+        return shown;
+    };
+    const auto closeWith = [&](const char* button) {
+        player.tap(button);
+        player.waitUntilGone(button);
+    };
+
+    enter();
+    deal();
+    data.m_MyUserInfo.m_iSpeakerCount = 1;
+    const Color uncovered = answerBothWays("table");
+
+    player.tap(kChatButton);
+    player.tap(kChatField);
+    player.type("half a line");
+    EXPECT_EQ(answerBothWays("chat"), uncovered);
+    EXPECT_TRUE(player.sees("half a line"));
+    closeWith(kCloseButton);
+
+    player.tap(kHornButton);
+    EXPECT_EQ(answerBothWays("horn"), uncovered);
+    closeWith(kBackButton);
+
+    player.tap(kGiftPlaces[kLeft]);
+    EXPECT_EQ(answerBothWays("gifts"), uncovered);
+    player.tap("58888");
+    EXPECT_EQ(answerBothWays("gift-card"), uncovered);
+    closeWith(kCardCloseButton);
+    closeWith(kCloseButton);
+
+    player.tap("bn_GamePlay_Mall_s01.png");
+    EXPECT_EQ(answerBothWays("mall"), uncovered);
+    closeWith(kBackButton);
+    EXPECT_THAT(hall.commands(), IsEmpty());
+}
+
+TEST_F(OpenPanelTest, ItShieldsTheButtonsThatComeUpUnderIt) {
+    enter();
+    player.tap(kHornButton);
+    deal();
+    giveTurn(kMe);
+    host.forgetCalls();
+    for (const char* button : {kSeeButton, kPlusButton, "PACK", "BLIND"}) player.tap(button);
+    EXPECT_THAT(hall.commands(), IsEmpty());
+    EXPECT_THAT(host.events(), IsEmpty());
 }
 
 } // namespace

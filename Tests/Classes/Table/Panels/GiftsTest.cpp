@@ -29,11 +29,11 @@ constexpr char kGiftPath[] = "/ylgift/newgift";
 constexpr char kExpressionPath[] = "/ylgift/animation";
 constexpr Point kBesideThePanel{10, 10};
 
-constexpr int kLamp = 1;       // 58888 chips
-constexpr int kSunflower = 3;  // 19999
-constexpr int kTwister = 5;    // 9999
-constexpr int kTurkey = 32;    // the first of the festival gifts
-constexpr int kRose = 64;      // 200, the first of the others
+constexpr int kLamp = 1;      // 58888 chips
+constexpr int kSunflower = 3; // 19999
+constexpr int kTwister = 5;   // 9999
+constexpr int kTurkey = 32;   // the first of the festival gifts
+constexpr int kRose = 64;     // 200, the first of the others
 constexpr int kTomato = 3;
 // Alike in their lower 32 bits.
 constexpr uint64_t kFirstIndex = 0x1'0000'0007;
@@ -161,10 +161,28 @@ TEST_F(GiftsTest, AGiftIsBoughtForOneOrForEverybody) {
     player.tap(giftPictureOf(kTwister));
     player.tap("Buy gift to all");
     std::vector<std::pair<uint64_t, int>> purchases;
-    for (const auto& request : hall.all<BuyNewGiftRequest>()) purchases.emplace_back(request.useridto(), request.buymethod());
+    for (const auto& request : hall.all<BuyNewGiftRequest>())
+        purchases.emplace_back(request.useridto(), request.buymethod());
     using testing::Pair;
     EXPECT_THAT(purchases, ElementsAre(Pair(idOf(kRavi), 1), Pair(idOf(kMeera), 1), Pair(idOf(kDev), 1),
                                        Pair(idOf(kLata), 1), Pair(idOf(kMe), 0)));
+}
+
+TEST_F(GiftsTest, ADoubleTapIsPaidForOnce) {
+    enter();
+    openPanel();
+    player.tap(giftPictureOf(kTwister));
+    player.tap("Buy gift");
+    player.tap("Buy gift");
+    player.waitUntilGone(kPanel);
+
+    openPanel();
+    player.tap("Expression");
+    const engine::Appearance tomato = player.find(expressionIconOf(kTomato));
+    player.tap(tomato);
+    player.tap(tomato);
+    player.waitUntilGone(kPanel);
+    EXPECT_THAT(hall.commands(), ElementsAre(Command::BuyNewGiftRequest, Command::SendAnimationEmotionRequest));
 }
 
 TEST_F(GiftsTest, TooFewChipsRaiseTheQuestionInstead) {
@@ -172,7 +190,8 @@ TEST_F(GiftsTest, TooFewChipsRaiseTheQuestionInstead) {
     web.reply(kGiftPath, R"([{"giftid":1,"price":50001},{"giftid":3,"price":10001},{"giftid":5,"price":858993460}])");
     enter();
     openPanel();
-    for (const auto& [gift, button] : {std::pair{kLamp, "Buy gift"}, {kSunflower, "Buy gift to all"}, {kTwister, "Buy gift to all"}}) {
+    for (const auto& [gift, button] :
+         {std::pair{kLamp, "Buy gift"}, {kSunflower, "Buy gift to all"}, {kTwister, "Buy gift to all"}}) {
         SCOPED_TRACE(gift);
         player.tap(giftPictureOf(gift));
         player.tap(button);
@@ -196,7 +215,8 @@ TEST_F(GiftsTest, MyGiftsAreShownAndSoldByTheirWholeIndex) {
     EXPECT_TRUE(player.seesPicture(kSpinner));
     EXPECT_EQ(count(kGiftTile), 0u);
 
-    const std::vector<Owned> mine{{kFirstIndex, kSunflower, 0, 3}, {kSecondIndex, kTwister, 1, 1}, {9, 83, 0, 3}, {kThirdIndex, kLamp, 0, 0}};
+    const std::vector<Owned> mine{
+        {kFirstIndex, kSunflower, 0, 3}, {kSecondIndex, kTwister, 1, 1}, {9, 83, 0, 3}, {kThirdIndex, kLamp, 0, 0}};
     listGifts(kMe, mine);
     EXPECT_FALSE(player.seesPicture(kSpinner));
     EXPECT_EQ(count(kGiftTile), 3u);
@@ -242,7 +262,8 @@ TEST_F(GiftsTest, MyGiftsAreShownAndSoldByTheirWholeIndex) {
 }
 
 TEST_F(GiftsTest, EachCatalogueIsFetchedOnceAndCached) {
-    web.reply(kGiftPath, R"([{"giftid":64,"price":250,"validday":2,"discount":40},{"giftid":83,"price":1},{"giftid":1}])");
+    web.reply(kGiftPath,
+              R"([{"giftid":64,"price":250,"validday":2,"discount":40},{"giftid":83,"price":1},{"giftid":1}])");
     web.reply(kExpressionPath, R"([{"id":3,"price":8},{"id":13,"price":8}])");
     web.hold(kGiftPath);
     enter();
@@ -282,8 +303,9 @@ TEST_F(GiftsTest, BadCacheLinesAreDroppedAndBadRepliesChangeNothing) {
     Files::write(dataFolder() + "expression.conf", expressions);
     enter();
 
-    const std::vector<WebReply> replies{{"[]", 500}, {"<html>"}, {"null"}, {"{}"}, {R"({"error":1})"},
-                                        {"[null]"},  {"[1]"},    {R"([{"giftid":1,"id":1,"price":"free"}])"}};
+    const std::vector<WebReply> replies{
+        {"[]", 500},        {"<html>"}, {"null"}, {"{}"},
+        {R"({"error":1})"}, {"[null]"}, {"[1]"},  {R"([{"giftid":1,"id":1,"price":"free"}])"}};
     for (const WebReply& reply : replies) {
         SCOPED_TRACE(reply.body);
         web.reply(kGiftPath, reply.body, reply.status);
