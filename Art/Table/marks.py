@@ -9,9 +9,9 @@ picture("img_GamePlay_DealerIndicator.png", 20, 21,
 # Mirrored at the seats on the right, so the chip bears nothing that has a direction.
 picture("img_GamePlay_TotalAddScore_VEZ.png", 58, 16, at(2, 1, plate(56, 14)), shadow(chip(7.5, 7.6, 6.6), depth=0.4))
 
-picture("ZaraZorUduzi/img_GamePlay_Mingpai.png", 42, 16,
-        shadow(rect(1.5, 1, 39, 12.5, vertical(lighter(BLUE), darker(BLUE)), 6.25, stroke=GOLD_METAL, stroke_width=0.8), depth=0.6),
-        icon("eye", 9.5, 7.25, 9.5), text("SEEN", 26.3, 7.25, 7.8))
+picture("ZaraZorUduzi/img_GamePlay_Mingpai.png", 38, 14,
+        shadow(rect(1.5, 1, 35, 11, vertical(lighter(BLUE), darker(BLUE)), 5.5, stroke=GOLD_METAL, stroke_width=0.8), depth=0.6),
+        icon("eye", 8.6, 6.5, 8.4), text("SEEN", 23.8, 6.5, 7.2))
 
 picture("img_GamePlay_WinScore_Bubble.png", 64, 26,
         path("M10 5.5h18l4-4 4 4h18a7.5 7.5 0 0 1 0 15H10a7.5 7.5 0 0 1 0-15Z", vertical(MAROON_DARK, INK),
@@ -29,10 +29,8 @@ def fading(colour):
 
 
 # Solid as far as the upper seats' bet tags reach, so that their figures do not show through the words.
-# The crest covers the pot's plate, of which the band alone would hide half.
-picture("ZaraZorUduzi/img_GamePlay_GameInfo_bg.png", 360, 72, at(
-    0, 14, path("M120 3Q128 3 131-5T142-13H218Q226-13 229-5T240 3Z", BAND_FACE, stroke=GOLD_METAL, stroke_width=0.9),
-    [icon(suit, 159 + 14 * n, -5, 8, GOLD_LEAF) for n, suit in enumerate(("spade", "heart", "club", "diamond"))],
-    rect(0, 2, 360, 40, fading(MAROON_DEEP)),
-    ellipse(180, 22, 130, 20, radial(alpha(MAROON_LIGHT, 0.55), alpha(MAROON, 0))),
-    [rect(0, y - 0.5, 360, 1, fading(GOLD)) for y in (2.25, 41.75)], icon("diamond", 180, 41.75, 4.5, GOLD_LIGHT)))
+# It ends just below the pot's figure.
+picture("ZaraZorUduzi/img_GamePlay_GameInfo_bg.png", 360, 40,
+        rect(0, 3.5, 360, 34, fading(MAROON_DEEP)),
+        ellipse(180, 20.5, 130, 17, radial(alpha(MAROON_LIGHT, 0.55), alpha(MAROON, 0))),
+        [rect(0, y, 360, 1, fading(GOLD)) for y in (3, 37)], icon("diamond", 180, 37.5, 4.5, GOLD_LIGHT))

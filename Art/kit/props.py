@@ -97,20 +97,23 @@ def medal(x, y, radius, metal="gold", label=None):
               label and raised_text(label, 0, -0.5, 19, edge=darker(colour, 0.6), fit=21), scale=radius / 20)
 
 
-def card_blank():
-    """A card's white body, in a box of CARD_WIDTH by CARD_HEIGHT."""
-    return shadow(rect(1.5, 1, CARD_WIDTH - 3, CARD_HEIGHT - 3.5, vertical(WHITE, (0.6, "#fffdf8"), "#efe8da"), 5.5,
+def card_blank(left=1.5, top=1, width=CARD_WIDTH - 3, height=CARD_HEIGHT - 3.5):
+    """A card's white body, by default filling a box of CARD_WIDTH by CARD_HEIGHT."""
+    return shadow(rect(left, top, width, height, vertical(WHITE, (0.6, "#fffdf8"), "#efe8da"), 5.5,
                        stroke="#9a8f86", stroke_width=0.6), depth=0.7)
 
 
-def card_reverse():
-    """A card's back, in the same box."""
-    x, y = CARD_WIDTH / 2, CARD_HEIGHT / 2 - 0.75
+def card_reverse(left=1.5, top=1, width=CARD_WIDTH - 3, height=CARD_HEIGHT - 3.5):
+    """A card's back, likewise."""
+    def inset(by, *look, **style):
+        return rect(left + by, top + by, width - 2 * by, height - 2 * by, *look, **style)
+
     lattice = pattern(9, 9, stroke("M0 0l9 9M9 0L0 9", alpha(GOLD, 0.5), 0.7))
-    return join([card_blank(), rect(5.5, 5, 60, 76.5, radial("#c22a44", "#771029", reach=0.7), 3),
-                 rect(8.5, 8, 54, 70.5, lattice, 1.5, stroke=GOLD, stroke_width=1.1),
-                 at(x, y, path("M0-27Q7-9 21 0 7 9 0 27-7 9-21 0-7-9 0-27Z", MAROON, stroke=GOLD, stroke_width=1.4)),
-                 icon("spade", x, y - 0.5, 19, GOLD_LEAF)])
+    emblem = [path("M0-27Q7-9 21 0 7 9 0 27-7 9-21 0-7-9 0-27Z", MAROON, stroke=GOLD, stroke_width=1.4),
+              icon("spade", 0, -0.5, 19, GOLD_LEAF)]
+    return join([card_blank(left, top, width, height), inset(4, radial("#c22a44", "#771029", reach=0.7), 3),
+                 inset(7, lattice, 1.5, stroke=GOLD, stroke_width=1.1),
+                 at(left + width / 2, top + height / 2, emblem, scale=width / (CARD_WIDTH - 3))])
 
 
 def _card_at(x, y, height, parts, **placing):

@@ -58,10 +58,10 @@ void GamePlayLayer::addButtons() {
 
 void GamePlayLayer::onEnter() {
     Layer::onEnter();
-    observe(NOTIFICATION_GAMESERVER_ENTERSEAT_RESPONSE, &GamePlayLayer::CallBackEnterSeatRes);
-    observeMessage(*this, NOTIFICATION_GAMESERVER_ENTERSEAT_BC, &GamePlayLayer::CallBackEnterSeatBC);
-    observeMessage(*this, NOTIFICATION_GAMESERVER_LEAVESEAT_RESPONSE, &GamePlayLayer::CallBackLeaveSeatRes);
-    observeMessage(*this, NOTIFICATION_GAMESERVER_LEAVESEAT_BC, &GamePlayLayer::CallBackLeaveSeatBC);
+    observe(NOTIFICATION_GAMESERVER_ENTERSEAT_RESPONSE, &GamePlayLayer::onGameServerEnterSeatResponse);
+    observeMessage(*this, NOTIFICATION_GAMESERVER_ENTERSEAT_BC, &GamePlayLayer::onGameServerEnterSeatBC);
+    observeMessage(*this, NOTIFICATION_GAMESERVER_LEAVESEAT_RESPONSE, &GamePlayLayer::onGameServerLeaveSeatResponse);
+    observeMessage(*this, NOTIFICATION_GAMESERVER_LEAVESEAT_BC, &GamePlayLayer::onGameServerLeaveSeatBC);
     observe(NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE, &GamePlayLayer::onServerConnectedStateChange);
     observe(NOTIFICATION_GAMESERVER_LEAVETABLE_RESPONSE, &GamePlayLayer::OnLeaveTable);
     observe(NOTIFICATION_XIAOLABANO_UPDATED, &GamePlayLayer::SetXiaolabaNo);

@@ -168,7 +168,15 @@ private:
     void CreateSitdownSp(UISeat seat);
     const FoolButton* sitDownRecord(UISeat seat) const;
 
+    void onGameServerEnterSeatResponse() { CallBackEnterSeatRes(); }
+    void onGameServerEnterSeatBC(const GameServer::GameServerEnterSeatBC& arrival) { CallBackEnterSeatBC(arrival); }
+    void onGameServerLeaveSeatResponse(const GameServer::GameServerLeaveSeatResponse& left) {
+        CallBackLeaveSeatRes(left);
+    }
+    void onGameServerLeaveSeatBC(const GameServer::GameServerLeaveSeatBC& departure) { CallBackLeaveSeatBC(departure); }
+
     void onChatMsg(const GameServer::GameServerTableChat& chat);
+    void DynamicEmotionFinishCallBack(LogicSeat seat) { removeEmotion(seat); }
     void onBubbleChatControlClose(int position) override { removeChatText(position); }
 
     void onControlBroadcastClicked(ControlBroadcast*) override { onShowXiaolaba(); }

@@ -69,13 +69,12 @@ void GamePlayLayer::ShowEmotionAnimation(LogicSeat seat, int emotion) {
     if (!place || picture.empty()) return;
 
     removeEmotion(seat);
-    Sprite* face =
-        addTo(*this, makeSprite({picture}), kEmotionZ, emotionTag(seat));
+    Sprite* face = addTo(*this, makeSprite({picture}), kEmotionZ, emotionTag(seat));
     face->setPosition(place->position());
     ActionPtr bob =
         action::sequence(action::moveBy(kBobSeconds, {0, kBobHeight}), action::moveBy(kBobSeconds, {0, -kBobHeight}));
     face->runAction(action::sequence(action::repeat(std::move(bob), kBobs), action::delay(kRestSeconds),
-                                     action::call([this, seat] { removeEmotion(seat); })));
+                                     action::call([this, seat] { DynamicEmotionFinishCallBack(seat); })));
 }
 
 void GamePlayLayer::removeEmotion(LogicSeat seat) {

@@ -18,7 +18,6 @@ constexpr char kNoMinusPicture[] = "ZaraZorUduzi/bn_gamebottom_gamebtn-0-1.png";
 constexpr char kPlusPicture[] = "ZaraZorUduzi/bn_gamebottom_gamebtn-1-0.png";
 constexpr char kNoPlusPicture[] = "ZaraZorUduzi/bn_gamebottom_gamebtn-1-1.png";
 constexpr char kActionPicture[] = "ZaraZorUduzi/bn_gamebottom_gamebtn-2-0.png";
-constexpr char kPackPicture[] = "ZaraZorUduzi/bn_gamebottom_gamebtn-3-0.png";
 
 constexpr FoolText kRoomLine{"", {238, 185, 1}, 12, {284, 20}};
 constexpr FoolImage kBarHidden = layoutPoint({0, -40});
@@ -28,7 +27,10 @@ constexpr FoolButton kMinusButton{kMinusPicture, kMinusPicture, kNoMinusPicture,
 constexpr FoolButton kPlusButton{kPlusPicture, kPlusPicture, kNoPlusPicture, {315, 20}};
 constexpr FoolButton kBetButton{kActionPicture, kActionPicture, {}, {376, 20}};
 constexpr FoolButton kShowButton = kBetButton.at({465, 20});
-constexpr FoolButton kPackButton{kPackPicture, kPackPicture, {}, {130, 20}};
+constexpr FoolButton kPackButton = kBetButton.at({130, 20});
+// The three share one light grey picture.
+constexpr Color kGoTint{64, 208, 88};
+constexpr Color kPackTint{255, 62, 72};
 constexpr FoolText kTitle{"", kWhite, 13};
 constexpr Point kTitleOffset{0, 2};
 constexpr float kScoreWidth = 80;
@@ -72,14 +74,16 @@ void GameBottomUI::buildBar() {
     m_parts.bar->addChild(makeSprite(kScoreBackground), kScoreBackgroundZOrder);
     m_parts.score = addTo(*m_parts.bar, makeLabel(kScore), kScoreZOrder);
 
-    const auto addButton = [this](const FoolButton& layout) {
-        return addTo(*m_parts.bar, GCButton::create(layout, {this, &GameBottomUI::OnClickGameBtn}));
+    const auto addButton = [this](const FoolButton& layout, Color tint = kWhite) {
+        GCButton* button = GCButton::create(layout, {this, &GameBottomUI::OnClickGameBtn});
+        button->item()->setColor(tint);
+        return addTo(*m_parts.bar, button);
     };
     m_parts.minus = addButton(kMinusButton);
     m_parts.plus = addButton(kPlusButton);
-    m_parts.bet = addButton(kBetButton);
-    m_parts.show = addButton(kShowButton);
-    m_parts.pack = addButton(kPackButton);
+    m_parts.bet = addButton(kBetButton, kGoTint);
+    m_parts.show = addButton(kShowButton, kGoTint);
+    m_parts.pack = addButton(kPackButton, kPackTint);
     OnCallMoveGameBtnEnd();
 }
 

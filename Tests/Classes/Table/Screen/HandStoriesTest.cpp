@@ -51,6 +51,9 @@ TEST_F(HandStoriesTest, IBetBlindThenSeenAndWinTheShow) {
     EXPECT_EQ(clockSeat(), kBottom);
     player.wait(3);
     player.shot("table-03-my-turn");
+    const engine::Color packFace = player.colorAt({100, 20});
+    const engine::Color betFace = player.colorAt({346, 20});
+    EXPECT_TRUE(packFace.r > 2 * packFace.g && betFace.g > 2 * betFace.r) << "Red to pack, and green to go on.";
 
     player.tap(kPlusButton);
     player.tap("BLIND");

@@ -1,8 +1,6 @@
 // Whole games against the local hall. I take seat 4 if it is free; after every hand the chips on screen must be the
 // hall's.
-#include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/Table/Screen/GamePlayLayerVEZ.h"
-#include "ClientGameServer/Tournament.pb.h"
 #include "Tests/Classes/Table/Screen/SeatReader.h"
 #include "Tests/Support/LocalHallTest.h"
 
@@ -13,8 +11,13 @@ using localhall::Situation;
 namespace {
 
 constexpr char kQuickStartButton[] = "bn_mainmenu_rightui-0.png";
+constexpr char kTournamentButton[] = "bn_mainmenu_rightui-2.png";
+constexpr char kSitAndGoButton[] = "bn_mainmenu_rightui-3.png";
+constexpr char kListsBackButton[] = "bn_MainMenuVEZ_Back.png";
+constexpr char kSitAndGoItem[] = "img_MainMenuVEZ_Tournament_Bg-0.png";
 constexpr int kMySeat = 4;
 constexpr localhall::Cards kAces{0x01, 0x11, 0x21};
+constexpr localhall::Cards kWorstHand{0x32, 0x33, 0x26};
 constexpr double kLongestHand = 300;
 
 Action call(const Situation& now) {
@@ -38,13 +41,13 @@ protected:
         player.waitFor(kTableBackground);
     }
 
-    // Three aces for me, and a poor hand for each of the others.
-    void stackDeck() {
+    // A poor hand for each of the others.
+    void stackDeck(const localhall::Cards& mine = kAces) {
         std::map<localhall::Seat, localhall::Cards> deal;
         for (int seat = 0; seat < kSeatCount; ++seat) {
             deal[seat] = {static_cast<int8_t>(0x03 + seat), static_cast<int8_t>(0x15 + seat), 0x2d};
         }
-        deal[kMySeat] = kAces;
+        deal[kMySeat] = mine;
         localHall().stackDeck(deal);
     }
 
@@ -81,8 +84,6 @@ protected:
             EXPECT_EQ(chipsAt(place), fmt::format("${}", sitter.chips)) << sitter.nick << " on seat " << seat;
         }
     }
-
-    NetworkMsgSender& sender() { return *NetworkMsgSender::sharedNetworkMsgSender(); }
 };
 
 TEST_F(LocalHallPlayTest, HandsEndByPackingByAShowAndAtThePotLimit) {
@@ -219,50 +220,112 @@ TEST_F(LocalHallPlayTest, AnEveningWithPlayersWhoHaveMindsOfTheirOwn) {
     }
 }
 
-TEST_F(LocalHallPlayTest, IWinASitAndGo) {
-    logInAsGuest();
-    localHall().steerComputers(raise);
-    stackDeck();
-    sender().QuickStart(GameServer::GAME_TYPE_TARROW_SIT_AND_GO, 2500);
-    while (!HasFailure() && chipsAt(kBottom) != "$15000") {
-        playHand([this] { raiseBet(); });
-        stackDeck();
+// From the lobby to a contest's end and back. I raise in every hand, so that my cards alone decide.
+class ContestPlayTest : public LocalHallPlayTest {
+protected:
+    static constexpr int64_t kSitAndGoFee = 1000;
+    static constexpr int64_t kTournamentFee = 2000;
+    static constexpr char kAllTheChips[] = "$15000";
+
+    void openList(const char* button, const localhall::Cards& mine) {
+        logInAsGuest();
+        // A loser meets one rival at a time, and so is the first to go out.
+        localHall().steerComputers([loser = mine == kWorstHand](const Situation& now) {
+            return loser && now.rivals > 1 ? Action{Move::Pack} : raise(now);
+        });
+        stackDeck(mine);
+        player.wait(1);
+        player.tap(button);
+        player.wait(1);
     }
+
+    void enterSitAndGo(const localhall::Cards& mine) {
+        openList(kSitAndGoButton, mine);
+        player.tapBeside(kSitAndGoItem, std::to_string(kSitAndGoFee));
+        player.waitFor(kTableBackground);
+    }
+
+    void enterTournament(const localhall::Cards& mine) {
+        openList(kTournamentButton, mine);
+        player.tap("Express Cup");
+        player.waitFor("2 players");
+        player.tap("Sign up");
+        waitForTheTournament();
+    }
+
+    void waitForTheTournament() {
+        player.waitFor(kTableBackground, 60);
+        if (sees("Begin soon")) player.tap("Begin soon");
+        EXPECT_TRUE(player.sees("Ranking:     /5"));
+    }
+
+    void playUntilIHave(const std::string& chips, const localhall::Cards& mine) {
+        while (!HasFailure() && chipsAt(kBottom) != chips) {
+            playHand([this] { raiseBet(); });
+            stackDeck(mine);
+        }
+    }
+
+    void expectToBeBackWithAGainOf(int64_t gain) {
+        player.waitUntilGone(kTableBackground);
+        player.wait(1);
+        player.tap(kListsBackButton);
+        EXPECT_EQ(me().chips, options.startingChips + gain);
+        player.waitFor(std::to_string(me().chips));
+    }
+};
+
+TEST_F(ContestPlayTest, IWinASitAndGo) {
+    enterSitAndGo(kAces);
+    playUntilIHave(kAllTheChips, kAces);
     player.waitFor("Sit and Go 1st");
     player.wait(0.5);
-    player.shot("hall-sit-and-go");
+    player.shot("hall-sit-and-go-won");
     player.tap("OK");
-    player.waitFor(kLobbyBackground);
-    EXPECT_EQ(me().chips, options.startingChips + 1500);
-    player.waitFor(std::to_string(me().chips));
+    expectToBeBackWithAGainOf(2500 - kSitAndGoFee);
 }
 
-TEST_F(LocalHallPlayTest, IWinATournament) {
-    constexpr auto kGame = GameServer::GAME_TYPE_TARROW_TOURNAMENT;
-    constexpr Tournament::EnumTournamentGameType kKind{};
-    constexpr int kExpressCup = 1;
-    logInAsGuest();
-    localHall().steerComputers(raise);
-    stackDeck();
-    sender().GetTournamentGameRoomList(kGame, kKind);
-    sender().GetTournamentGameConfig(kGame, kKind, kExpressCup);
-    sender().ApplyTournament(kGame, kKind, kExpressCup);
-    player.waitFor(kTableBackground, 60);
-    if (sees("Begin soon")) player.tap("Begin soon");
-    EXPECT_TRUE(player.sees("Ranking:     /5"));
+TEST_F(ContestPlayTest, ILoseASitAndGo) {
+    enterSitAndGo(kWorstHand);
+    playUntilIHave("$0", kWorstHand);
+    player.waitFor("Just try again");
+    EXPECT_EQ(player.find("5").color, (engine::Color{255, 220, 0}));
+    player.shot("hall-sit-and-go-lost");
+    player.tap("OK");
+    expectToBeBackWithAGainOf(-kSitAndGoFee);
+}
 
+TEST_F(ContestPlayTest, IWinATournament) {
+    enterTournament(kAces);
     playHand([this] {
         player.shot("hall-tournament");
         raiseBet();
     });
+    stackDeck();
     player.waitFor("Blind bet will be raised to 200");
     player.shot("hall-tournament-raise");
-    while (!HasFailure() && chipsAt(kBottom) != "$15000") {
-        stackDeck();
-        playHand([this] { raiseBet(); });
-    }
-    player.waitUntilGone(kTableBackground);
-    EXPECT_EQ(me().chips, options.startingChips + 4000);
+    playUntilIHave(kAllTheChips, kAces);
+    player.waitFor("You ranked 1 in your last tourney game, Congratulations!");
+    EXPECT_TRUE(player.seesExactly("6000 chips"));
+    player.shot("hall-tournament-won");
+    player.tap("Return");
+    expectToBeBackWithAGainOf(6000 - kTournamentFee);
+}
+
+TEST_F(ContestPlayTest, ILoseATournamentPlayAgainAndWalkOut) {
+    enterTournament(kWorstHand);
+    playUntilIHave("$0", kWorstHand);
+    player.waitFor("You ranked 5 in your last tourney game, Wish you good luck next time!");
+    player.shot("hall-tournament-lost");
+
+    player.tap("Play Again");
+    waitForTheTournament();
+    EXPECT_EQ(chipsAt(kBottom), "$3000");
+    player.waitUntil([this] { return isMyTurn(); }, kLongestHand);
+    player.pressBack();
+    player.wait(0.4);
+    player.tap("OK");
+    expectToBeBackWithAGainOf(-2 * kTournamentFee);
 }
 
 } // namespace
