@@ -5,8 +5,7 @@ from kit import *
 # Wide enough for the longest label on them, "Sell expried gifts", yet two fit side by side in the message box.
 picture("bn_Confirmation_OK_s01.png", 98, 31, button(98, 31, "green"))
 picture("bn_Confirmation_Cancel_s01.png", 98, 31, button(98, 31, "red"))
-# Its label stands 2 points above its middle.
-picture("bn_text_chat_send_s01.png", 70, 34, button(70, 32, "green"))
+picture("bn_text_chat_send_s01.png", 70, 31, button(70, 31, "green"))
 
 picture("bn_PopupWindows_Close_s01.png", 34, 34, round_button(34, "red", "close"))
 picture("bn_Sure2BuyGift_Cancel_s01.png", 30, 30, round_button(30, "red", "close"))
