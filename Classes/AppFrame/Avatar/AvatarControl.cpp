@@ -116,10 +116,12 @@ void AvatarControl::setAvatarWithUrl(const std::string& url, std::string_view de
     }
 
     m_strAvatarUrl = url;
-    if (!defaultHead.empty()) m_strDefaultHead = defaultHead;
     // A cached picture that will not decode must not leave the previous user's head showing.
     const std::optional<std::string> cached = CHttpAvatar::ShareHttpAvatar()->pictureOf(url);
-    if (!cached || !m_pAvatarSprite->setPictureFitted(*cached)) showPicture(m_strDefaultHead);
+    if (cached && m_pAvatarSprite->setPictureFitted(*cached)) return;
+
+    if (!defaultHead.empty()) m_strDefaultHead = defaultHead;
+    showPicture(m_strDefaultHead);
 }
 
 void AvatarControl::setAvatarWithFullPath(const std::string& path) {

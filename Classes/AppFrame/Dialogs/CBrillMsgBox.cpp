@@ -125,9 +125,11 @@ void CBrillMsgBox::adjustSizeWithMsg(const std::string& message) {
     placeMessage(textArea, visibleArea);
     growBy({visibleArea.width - defaultTextArea().width, visibleArea.height - defaultTextArea().height});
 
-    // The label is aligned left, so a message that needs no wrapping is centred by moving it.
-    const float spareWidth = textArea.width - measure(message).width;
-    if (spareWidth > 0) m_pMessage->setPosition(m_pMessage->position() + Point(spareWidth / 2, 0));
+    // The label is aligned left, so a short message that needs no wrapping is centred by moving it.
+    const Size unwrapped = measure(message);
+    if (areaOf(unwrapped) < areaOf(defaultTextArea()) && unwrapped.width < textArea.width) {
+        m_pMessage->setPosition(m_pMessage->position() + Point((textArea.width - unwrapped.width) / 2, 0));
+    }
 }
 
 Size CBrillMsgBox::textAreaFor(const std::string& message) const {

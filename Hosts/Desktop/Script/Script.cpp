@@ -27,6 +27,8 @@ using engine::TouchPhase;
 
 constexpr auto kExpectLimit = 10s;
 constexpr int kDragSteps = 10;
+// Longer than the stretch over which a list takes the finger's speed.
+constexpr auto kRestAfterDrag = 120ms;
 // A result reaches the client by way of its network thread.
 constexpr int kFramesForResult = 3;
 
@@ -163,8 +165,7 @@ Script::Answer Script::drag(std::string_view arguments) {
         director().touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / kDragSteps));
     }
     // The finger comes to rest, so that a list stays where it was put.
-    m_loop.step();
-    director().touch(TouchPhase::Moved, to);
+    runUntil([] { return false; }, kRestAfterDrag);
     director().touch(TouchPhase::Ended, to);
     return afterFrames(1);
 }

@@ -5,32 +5,20 @@
 #include <algorithm>
 
 namespace engine {
-
-// Ended entries are only marked (by a null target), since `update` may be walking the list; it sweeps them out.
-struct Scheduler::Timer {
-    Object* target;
-    const Node* node;
-    TimerCallback callback;
-    Duration interval;
-    bool repeats;
-    Duration elapsed{};
-
-    bool isDue() const { return target && (!node || node->isRunning()); }
-};
-
-struct Scheduler::RunningAction {
-    const Object* target;
-    ActionPtr action;
-    Action::Run run;
-    int tag;
-
-    void stop() {
-        target = nullptr;
-        run.stopped = true;
-    }
-};
-
 namespace {
+
+// What is started late in a frame must not count the time before its start. Otherwise a notice raised after a slow
+// call, such as sending a mail, would be over before it was ever drawn.
+class Start {
+public:
+    Duration shareOf(Duration frame) {
+        const std::optional<Duration> started = std::exchange(m_time, std::nullopt);
+        return started ? std::clamp(Clock::now() - *started, Duration::zero(), frame) : frame;
+    }
+
+private:
+    std::optional<Duration> m_time = Clock::now();
+};
 
 // The entries are destroyed only once the list is whole again: what their functions hold may call back into it.
 template <class Entry>
@@ -43,6 +31,32 @@ void sweep(std::vector<std::unique_ptr<Entry>>& entries) {
 }
 
 } // namespace
+
+// Ended entries are only marked (by a null target), since `update` may be walking the list; it sweeps them out.
+struct Scheduler::Timer {
+    Object* target;
+    const Node* node;
+    TimerCallback callback;
+    Duration interval;
+    bool repeats;
+    Duration elapsed{};
+    Start start;
+
+    bool isDue() const { return target && (!node || node->isRunning()); }
+};
+
+struct Scheduler::RunningAction {
+    const Object* target;
+    ActionPtr action;
+    Action::Run run;
+    int tag;
+    Start start;
+
+    void stop() {
+        target = nullptr;
+        run.stopped = true;
+    }
+};
 
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
@@ -125,7 +139,7 @@ void Scheduler::update(Duration elapsed) {
         RunningAction& running = *m_actions[i];
         if (!running.target || !running.run.node.isRunning()) continue;
         const Ref<Node> alive = &running.run.node;
-        if (running.action->step(running.run, elapsed)) running.stop();
+        if (running.action->step(running.run, running.start.shareOf(elapsed))) running.stop();
     }
     for (std::size_t i = 0; i < timers; ++i) advance(*m_timers[i], elapsed);
 
@@ -133,8 +147,9 @@ void Scheduler::update(Duration elapsed) {
     sweep(m_timers);
 }
 
-void Scheduler::advance(Timer& timer, Duration elapsed) {
+void Scheduler::advance(Timer& timer, Duration frame) {
     if (!timer.isDue()) return;
+    const Duration elapsed = timer.start.shareOf(frame);
     const Ref<Object> target = timer.target;
 
     if (timer.repeats && timer.interval <= Duration::zero()) {

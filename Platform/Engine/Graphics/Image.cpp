@@ -35,7 +35,10 @@ std::optional<std::uint64_t> jpegPixelCount(std::string_view bytes) {
 }
 
 std::optional<std::uint64_t> announcedPixelCount(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4);
+    // The decoder would skip an unknown chunk ahead of the header, and with it the size that was checked here.
+    if (bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12) {
+        return bigEndian(bytes, 16, 4) * bigEndian(bytes, 20, 4);
+    }
     if (bytes.starts_with("\xFF\xD8")) return jpegPixelCount(bytes);
     return std::nullopt;
 }

@@ -20,10 +20,8 @@ KeyboardListener::KeyboardListener() {
 KeyboardListener::~KeyboardListener() {
     Keyboard& keyboard = Keyboard::shared();
     std::erase(keyboard.m_listeners, this);
-    if (keyboard.m_focus != this) return;
-    // Only the host is told: the other listeners may be in the middle of their own destruction.
-    keyboard.m_focus = nullptr;
-    if (keyboard.m_visibilityHandler) keyboard.m_visibilityHandler(false);
+    // Nobody is told: the other listeners may be in the middle of their own destruction.
+    if (keyboard.m_focus == this) keyboard.m_focus = nullptr;
 }
 
 Keyboard& Keyboard::shared() {
@@ -67,7 +65,6 @@ void Keyboard::dismiss() {
 
 void Keyboard::announce(bool open) {
     tellAll(open ? &KeyboardListener::keyboardWillShow : &KeyboardListener::keyboardWillHide);
-    if (m_visibilityHandler) m_visibilityHandler(open);
     tellAll(open ? &KeyboardListener::keyboardDidShow : &KeyboardListener::keyboardDidHide);
 }
 

@@ -1,7 +1,6 @@
 // Typing: at most one listener has the focus and gets the text; all of them hear of the keyboard's coming and going.
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -42,8 +41,6 @@ public:
     // The player has put the keyboard away: the listener with the focus hears `focusLost`.
     void dismiss();
     bool isOpen() const { return m_focus != nullptr; }
-    // Tells a host with an on-screen keyboard when to show and hide it.
-    void setVisibilityHandler(std::function<void(bool open)> handler) { m_visibilityHandler = std::move(handler); }
 
 private:
     friend class KeyboardListener;
@@ -53,7 +50,6 @@ private:
 
     std::vector<KeyboardListener*> m_listeners;
     KeyboardListener* m_focus = nullptr;
-    std::function<void(bool)> m_visibilityHandler;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Input/Keypad.h"
 
+#include "Platform/Engine/Director.h"
 #include "Platform/Engine/Nodes/Layer.h"
 
 #include <algorithm>
@@ -28,6 +29,10 @@ void Keypad::remove(const Layer& layer) {
 }
 
 void Keypad::deliver(void (Layer::*handler)()) {
+    if (const auto& alerts = Director::shared().overlay().children(); !alerts.empty()) {
+        if (auto* topmost = dynamic_cast<Layer*>(alerts.back().get())) (topmost->*handler)();
+        return;
+    }
     for (Layer* layer : std::vector<Ref<Layer>>(m_layers.begin(), m_layers.end())) {
         if (layer->isRunning() && layer->isKeypadEnabled()) (layer->*handler)();
     }

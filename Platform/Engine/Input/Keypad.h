@@ -1,4 +1,5 @@
 // Hands the back and menu keys to every layer on stage that has enabled its keypad, in the order of their entry.
+// While the platform's own alert covers the scene, they go to that alone.
 #pragma once
 
 #include <vector>

@@ -152,8 +152,8 @@ void Node::enterStage() {
     const Ref<Node> self = this;
     const Node* const parent = m_parent;
     onEnter();
-    if (parent && !m_parent) {
-        // Removed from inside its own entry, which then went on: undo the rest of it.
+    if (parent && !(m_parent && m_parent->m_running)) {
+        // It, or an ancestor, was removed from inside its entry, which then went on: undo the rest of it.
         leaveStage();
         cleanUp();
     }
@@ -173,7 +173,12 @@ void Node::leaveStage() {
 void Node::onEnter() {
     m_running = true;
     for (Node* child : snapshot(m_children)) {
-        if (m_running && child->m_parent == this && !child->m_running) child->onEnter();
+        if (!m_running || child->m_parent != this || child->m_running) continue;
+        child->onEnter();
+        if (m_running && child->m_parent) continue;
+        // It, or an ancestor, was removed from inside its entry, which then went on: undo the rest of it.
+        child->leaveStage();
+        child->cleanUp();
     }
 }
 

@@ -30,7 +30,7 @@ void ProgressTimer::setPercentage(float percentage) {
 
 void ProgressTimer::draw(Renderer& renderer, const Transform& toWorld) {
     if (!texture() || m_percentage == 0) return;
-    if (m_shape == Shape::BarFromLeft || m_shape == Shape::BarFromRight) {
+    if (m_shape == Shape::BarFromLeft) {
         drawBar(renderer, toWorld);
     } else {
         drawSweep(renderer, toWorld);
@@ -39,12 +39,9 @@ void ProgressTimer::draw(Renderer& renderer, const Transform& toWorld) {
 
 void ProgressTimer::drawBar(Renderer& renderer, const Transform& toWorld) {
     const float shown = m_percentage / 100;
-    const float start = m_shape == Shape::BarFromLeft ? 0 : 1 - shown;
     Quad bar = quad();
-    for (Rect* rect : {&bar.bounds, &bar.source}) {
-        rect->origin.x += rect->size.width * start;
-        rect->size.width *= shown;
-    }
+    bar.bounds.size.width *= shown;
+    bar.source.size.width *= shown;
     renderer.draw(*texture(), toWorld, bar);
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 class ProgressTimer : public Sprite {
 public:
     // Sweeps start at the top.
-    enum class Shape { BarFromLeft, BarFromRight, Clockwise, Anticlockwise };
+    enum class Shape { BarFromLeft, Clockwise, Anticlockwise };
 
     // Null if the file is missing. Starts at 0 per cent.
     static ProgressTimer* create(std::string_view file, Shape shape);

@@ -59,6 +59,7 @@ public:
     }
 
     bool onTouchBegan(const Touch&) override { return true; }
+    void onBackKey() override { removeFromParent(); }
 
 private:
     Menu* makeOkButton() {

@@ -1,5 +1,5 @@
-// The platform's own alert: a title, a message and an OK button, above every scene. It takes every touch until OK is
-// pressed, and needs no pictures.
+// The platform's own alert: a title, a message and an OK button, above every scene. It takes every touch until OK or
+// the back key is pressed, and needs no pictures.
 #pragma once
 
 #include <string_view>

@@ -27,7 +27,7 @@ float ScrollAxis::overshoot() const {
 void ScrollAxis::drag(float distance) {
     const float unstretched = offset - overshoot() + overshoot() / kStretch + distance;
     const float inRange = std::clamp(unstretched, lowest, highest);
-    offset = bounces ? inRange + (unstretched - inRange) * kStretch : inRange;
+    offset = inRange + (unstretched - inRange) * kStretch;
 }
 
 void ScrollAxis::glide(float seconds) {
@@ -42,11 +42,6 @@ void ScrollAxis::coast(float seconds) {
     const float kept = std::exp(-seconds / kCoastingSeconds);
     offset += velocity * kCoastingSeconds * (1 - kept);
     velocity *= kept;
-
-    if (!bounces && overshoot() != 0) {
-        offset = std::clamp(offset, lowest, highest);
-        velocity = 0;
-    }
     if (std::abs(velocity) < kRestingSpeed) velocity = 0;
 }
 

@@ -10,7 +10,6 @@ struct ScrollAxis {
     // The offsets at which the content may rest.
     float lowest = 0;
     float highest = 0;
-    bool bounces = true;
 
     // Beyond the range the content follows the finger only reluctantly.
     void drag(float distance);

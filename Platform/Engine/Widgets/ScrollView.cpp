@@ -57,21 +57,15 @@ Point ScrollView::contentOffset() const {
     return m_container->position();
 }
 
-void ScrollView::setContentOffset(Point offset, bool animated) {
+void ScrollView::setContentOffset(Point offset) {
     stopGliding();
-    if (!animated) return moveContent(offset);
-    m_destination = offset;
-    schedule(&ScrollView::glide);
+    moveContent(offset);
 }
 
 Point ScrollView::minContentOffset() const {
     const Size content = m_container->contentSize();
     return {viewSize().width - content.width * m_container->scaleX(),
             viewSize().height - content.height * m_container->scaleY()};
-}
-
-Point ScrollView::maxContentOffset() const {
-    return {0, 0};
 }
 
 Rect ScrollView::restingRange() const {
@@ -141,9 +135,9 @@ Point ScrollView::alongDirection(Point travel) const {
 
 std::array<ScrollAxis, 2> ScrollView::axes() const {
     const Point offset = contentOffset();
-    const Rect range = m_destination ? Rect(*m_destination, {}) : restingRange();
-    ScrollAxis x{offset.x, m_velocity.x, range.left(), range.right(), m_bounces};
-    ScrollAxis y{offset.y, m_velocity.y, range.bottom(), range.top(), m_bounces};
+    const Rect range = restingRange();
+    ScrollAxis x{offset.x, m_velocity.x, range.left(), range.right()};
+    ScrollAxis y{offset.y, m_velocity.y, range.bottom(), range.top()};
 
     // Across its direction the content is at rest wherever it has been put.
     if (m_direction == Direction::Vertical) x.lowest = x.highest = offset.x;
@@ -188,7 +182,6 @@ void ScrollView::glide(float seconds) {
 void ScrollView::stopGliding() {
     unschedule(&ScrollView::glide);
     m_velocity = {};
-    m_destination.reset();
 }
 
 } // namespace engine

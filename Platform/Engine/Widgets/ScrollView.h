@@ -33,16 +33,14 @@ public:
     void setViewSize(Size size) { setContentSize(size); }
     Direction direction() const { return m_direction; }
     virtual void setDirection(Direction direction) { m_direction = direction; }
-    void setBounces(bool bounces) { m_bounces = bounces; }
     void setDelegate(ScrollViewDelegate* delegate) { m_delegate = delegate; }
 
     // The container's position: (0, 0) puts its bottom on the view's bottom. It may be set out of range, and stays
     // there until it is dragged.
     Point contentOffset() const;
-    void setContentOffset(Point offset, bool animated = false);
-    // View size less container size, which shows the top right; and (0, 0).
+    void setContentOffset(Point offset);
+    // View size less container size, which shows the top right.
     Point minContentOffset() const;
-    Point maxContentOffset() const;
     // Whether the current touch has become a drag.
     bool isTouchMoved() const { return m_touchMoved; }
 
@@ -77,14 +75,12 @@ private:
     Ref<Node> m_container;
     ScrollViewDelegate* m_delegate = nullptr;
     Direction m_direction = Direction::Both;
-    bool m_bounces = true;
     bool m_touchMoved = false;
     bool m_touchStoppedGlide = false;
     // Where the finger was when the content last followed it, in the view's space.
     Point m_grip;
     std::deque<FingerSample> m_fingerTrail;
     Point m_velocity;
-    std::optional<Point> m_destination;
 };
 
 } // namespace engine

@@ -121,9 +121,15 @@ TEST_F(DrawingTest, APictureThatIsMissingDamagedOrVastLeavesTheOldOne) {
     Sprite* head = place(Sprite::create(quarters()), {50, 50});
     std::string vast = folder.read("quarters.png");
     vast.replace(16, 8, std::string("\0\0\xFF\0\0\0\xFF\0", 8));
+    // An unknown chunk, whose eight bytes read as a size of 1 by 1, stands where the header belongs.
+    const std::string disguised = folder.read("quarters.png")
+                                      .insert(8, std::string("\0\0\0\x08"
+                                                             "teSt\0\0\0\1\0\0\0\1\0\0\0\0",
+                                                             20));
     for (const std::string& file :
          {std::string("Quarters.png"), folder.write("cut.png", folder.read("quarters.png").substr(0, 60)),
-          folder.write("page.png", "<html>"), folder.write("vast.png", vast)}) {
+          folder.write("page.png", "<html>"), folder.write("vast.png", vast),
+          folder.write("disguised.png", disguised)}) {
         EXPECT_FALSE(head->setPictureFitted(file)) << file;
     }
     EXPECT_THAT(Files::shared().takeMissing(), testing::ElementsAre("Quarters.png"));

@@ -1,4 +1,5 @@
 #include "Platform/Engine/Input/Keypad.h"
+#include "Platform/Engine/Widgets/MessageBox.h"
 #include "Tests/Platform/Engine/StageTest.h"
 
 using namespace engine;
@@ -141,6 +142,13 @@ TEST_F(SceneGraphTest, AScreenRemovedInsideItsOwnEntryEndsUpOffStage) {
     scene->addChild(leaver);
     EXPECT_FALSE(leaver->isRunning());
     EXPECT_FALSE(TouchDispatcher::shared().contains(*leaver));
+
+    // The first screen enters along with its scene.
+    Node* parent = Node::create();
+    parent->addChild(leaver);
+    scene->addChild(parent);
+    EXPECT_FALSE(leaver->isRunning());
+    EXPECT_FALSE(TouchDispatcher::shared().contains(*leaver));
 }
 
 TEST_F(SceneGraphTest, ObserversChangedDuringAPostAreNotCalledByIt) {
@@ -178,6 +186,28 @@ TEST_F(SceneGraphTest, ARepeatingTimerCarriesItsRemainderAndIgnoresTheBackground
     Director::shared().enterForeground();
     wait(0.06);
     EXPECT_EQ(taken().size(), 2u);
+}
+
+TEST_F(SceneGraphTest, WhatStartsAfterASlowCallGetsItsFullTime) {
+    Probe* notice = add("timed out");
+    Clock::advance(std::chrono::seconds(5));
+    notice->scheduleOnce(&Probe::called, 3);
+    notice->runAction(action::moveTo(3, {300, 0}));
+
+    wait(1.5);
+    EXPECT_EQ(notice->position(), Point(150, 0));
+    EXPECT_THAT(taken(), IsEmpty());
+    wait(1.5);
+    EXPECT_THAT(taken(), ElementsAre("timed out"));
+}
+
+TEST_F(SceneGraphTest, TheBackKeyClosesTheAlertAndOnlyThenReachesTheScreen) {
+    add("screen")->setKeypadEnabled(true);
+    showMessageBox("Failed purchase", "Please try again");
+    Keypad::shared().pressBack();
+    EXPECT_THAT(taken(), IsEmpty());
+    Keypad::shared().pressBack();
+    EXPECT_THAT(taken(), ElementsAre("screen"));
 }
 
 TEST_F(SceneGraphTest, TimersWaitForTheStageAndEndWithCleanUp) {

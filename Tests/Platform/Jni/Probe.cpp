@@ -47,6 +47,10 @@ JNIEXPORT void JNICALL Java_org_tarrow_Probe_advanceClock(JNIEnv*, jclass, jint 
     engine::Clock::advance(std::chrono::milliseconds(milliseconds));
 }
 
+JNIEXPORT void JNICALL Java_org_tarrow_Probe_redraw(JNIEnv*, jclass) {
+    engine::Director::shared().render();
+}
+
 JNIEXPORT jintArray JNICALL Java_org_tarrow_Probe_readFrame(JNIEnv* env, jclass) {
     const engine::Image frame = engine::Director::shared().readFrame();
     const auto count = static_cast<jsize>(frame.pixels.size());

@@ -92,10 +92,6 @@ TEST_F(ScrollViewTest, BeyondEitherEndTheContentResistsAndSpringsBack) {
     for (int n = 0; n < 100; ++n, frame()) farthest = std::min(farthest, offset());
     EXPECT_LT(farthest, -903);
     EXPECT_EQ(offset(), -900);
-
-    view->setBounces(false);
-    pull(kMiddle, kMiddle - Point(0, 100));
-    EXPECT_EQ(offset(), -900);
 }
 
 TEST_F(ScrollViewTest, AnOffsetOutOfRangeStaysUntilADragAndShortContentRestsAtTheTop) {
@@ -108,11 +104,6 @@ TEST_F(ScrollViewTest, AnOffsetOutOfRangeStaysUntilADragAndShortContentRestsAtTh
     pull(kMiddle, kMiddle + Point(0, 20));
     wait(1);
     EXPECT_EQ(offset(), 70);
-
-    view->setContentOffset({0, -40}, true);
-    EXPECT_EQ(offset(), 70);
-    wait(1);
-    EXPECT_EQ(offset(), -40);
 }
 
 TEST_F(ScrollViewTest, AButtonThatIsScrolledAlongIsNotPressed) {

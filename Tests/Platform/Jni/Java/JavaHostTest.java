@@ -2,9 +2,11 @@ package org.tarrow;
 
 import static java.nio.charset.StandardCharsets.UTF_8;
 
+import java.io.BufferedReader;
 import java.io.File;
-import java.net.InetAddress;
-import java.net.ServerSocket;
+import java.io.IOException;
+import java.io.InputStreamReader;
+import java.lang.ProcessBuilder.Redirect;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
@@ -13,25 +15,34 @@ import java.util.List;
 import java.util.Objects;
 import java.util.function.BooleanSupplier;
 
-/** Hosts the library as a phone would. Arguments: complete|bare, libtarrow.so, the probe's library, the assets. */
+/**
+ * Hosts the library as a phone would.
+ * Arguments: complete|bare, libtarrow.so, the probe's library, the assets, tarrow-hall.
+ */
 public final class JavaHostTest {
     private static final int WIDTH = 1136;
     private static final int HEIGHT = 640;
     private static final int FRAME_MILLISECONDS = 20;
     private static final long PATIENCE_NANOSECONDS = 60_000_000_000L;
+    private static final String GUEST_BUTTON = "bn_Login_AsGuest_s01.png";
+    private static final int GUEST_BUTTON_X = 820;
+    private static final int GUEST_BUTTON_Y = 346;
+    private static final String LOBBY_BACKGROUND = "img_MainMenu_Background.png";
     private static final String CARD_AND_CHINESE = "\uD83C\uDCA1 \u4E09\u5F20";
 
     public static void main(String[] arguments) throws Exception {
         System.load(arguments[1]);
         System.load(arguments[2]);
         Path data = Files.createTempDirectory("tarrow-java-");
-        // The hall takes the connection and says nothing; nothing listens at the web address.
-        try (ServerSocket hall = new ServerSocket(0, 0, InetAddress.getByName("127.0.0.1"))) {
+        Process hall = new ProcessBuilder(arguments[4], "--seed", "1").redirectError(Redirect.DISCARD).start();
+        try {
             Probe.dataFolder = data + "/";
-            Probe.useServers(hall.getLocalPort(), "http://127.0.0.1:1");
+            // Nothing listens at this web address, so that a purchase cannot be reported.
+            Probe.useServers(dispatchPortOf(hall), "http://127.0.0.1:1");
             launch(arguments[3]);
             if (arguments[0].equals("complete")) {
                 theFiveMethodsAnswer();
+                aGuestLogsIn();
             } else {
                 missingMethodsGiveNothing();
             }
@@ -40,8 +51,15 @@ public final class JavaHostTest {
             aTouchClosesTheMessageBox();
             resultsWaitInTheBackground();
         } finally {
+            hall.destroy();
             Files.walk(data).sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
         }
+    }
+
+    // The hall's first line begins "--dispatch HOST:PORT".
+    private static int dispatchPortOf(Process hall) throws IOException {
+        String options = new BufferedReader(new InputStreamReader(hall.getInputStream(), UTF_8)).readLine();
+        return Integer.parseInt(options.split("[ :]")[2]);
     }
 
     private static void launch(String assets) {
@@ -67,6 +85,15 @@ public final class JavaHostTest {
         check(Probe.extraAction(1, -2) && Probe.calls.contains("myExtraAction|1|-2"), "the extra action arrives");
     }
 
+    // The hall names a new guest after the device.
+    private static void aGuestLogsIn() {
+        check(isShown(GUEST_BUTTON), "the login screen comes first");
+        tap(GUEST_BUTTON_X, GUEST_BUTTON_Y);
+        check(Probe.calls.contains("statistical|onLoginAsGuest|1"), "the press is counted");
+        drawUntil(() -> isShown(LOBBY_BACKGROUND) && isShown("Java"), "the lobby greets the guest");
+        check(!isShown(GUEST_BUTTON), "the login screen has gone");
+    }
+
     // An exception left pending would be thrown here, on the return from the probe.
     private static void missingMethodsGiveNothing() {
         for (int values = 0; values <= 2; values++) checkEqual(ask(values, "key", "a", "b"), "");
@@ -81,7 +108,7 @@ public final class JavaHostTest {
             TarrowActivity.CreateAvatarRet(CARD_AND_CHINESE + "\uD800");
             TarrowActivity.SetStringByKey2("GOOGLEOnPurchaseSucceeded", null, "{}");
         });
-        drawUntil(() -> Probe.describeFrame().contains("Failed purchase"), "the undeliverable purchase is shown");
+        drawUntil(() -> isShown("Failed purchase"), "the undeliverable purchase is shown");
         checkEqual(Probe.pickedPicture(), CARD_AND_CHINESE + "\uFFFD");
     }
 
@@ -94,15 +121,14 @@ public final class JavaHostTest {
         check(Probe.replaceContext(WIDTH, HEIGHT), "a second context");
         TarrowRenderer.nativeInit(WIDTH, HEIGHT);
         TarrowRenderer.nativeResume();
-        TarrowRenderer.nativeRender();
+        Probe.redraw();
         check(Arrays.equals(Probe.readFrame(), before), "the frame looks the same in the new context");
     }
 
     // Its button lies below the middle, which is further down when counted from the top.
     private static void aTouchClosesTheMessageBox() {
-        TarrowRenderer.nativeTouch(TarrowRenderer.TOUCH_BEGAN, WIDTH / 2f, HEIGHT / 2f + 85);
-        TarrowRenderer.nativeTouch(TarrowRenderer.TOUCH_ENDED, WIDTH / 2f, HEIGHT / 2f + 85);
-        check(!Probe.describeFrame().contains("Failed purchase"), "the box is closed");
+        tap(WIDTH / 2f, HEIGHT / 2f + 85);
+        check(!isShown("Failed purchase"), "the box is closed");
     }
 
     private static void resultsWaitInTheBackground() throws InterruptedException {
@@ -114,6 +140,15 @@ public final class JavaHostTest {
         }
         TarrowRenderer.nativeResume();
         drawUntil(() -> !drawFrame(), "the application ends");
+    }
+
+    private static void tap(float x, float y) {
+        TarrowRenderer.nativeTouch(TarrowRenderer.TOUCH_BEGAN, x, y);
+        TarrowRenderer.nativeTouch(TarrowRenderer.TOUCH_ENDED, x, y);
+    }
+
+    private static boolean isShown(String textOrPicture) {
+        return Probe.describeFrame().contains(textOrPicture);
     }
 
     private static boolean drawFrame() {

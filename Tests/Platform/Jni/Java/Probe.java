@@ -22,6 +22,9 @@ final class Probe {
 
     static native void advanceClock(int milliseconds);
 
+    /** Draws without dispatching what the hall has sent meanwhile. */
+    static native void redraw();
+
     static native int[] readFrame();
 
     /** The visible texts and picture names, one to a line. */
