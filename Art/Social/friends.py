@@ -19,9 +19,9 @@ picture("img_MainMenu_ExperienceBackground.png", 48, 9, bar_track(48, 9))
 picture("img_MainMenu_Experience.png", 48, 9, bar_fill(48, 9))
 
 picture("img_ListItem_Selected.png", 174, 46, at(0, 1, tile(174, 46, PLUM, selected=True)))
-picture("img_Xiaolaba_HistoryItemLogoNormal.png", 30, 30,
-        shadow(circle(15, 14.5, 13, lit(MAROON_LIGHT), stroke=GOLD_METAL, stroke_width=1.2), depth=0.6),
-        gold_icon("horn", 15, 14.5, 16))
+# In line with the heads of the rows below, whose middle is 6 points further right than the picture's.
+picture("img_Xiaolaba_HistoryItemLogoNormal.png", 48, 36,
+        circle(30, 18, 17, lit(MAROON_LIGHT), stroke=GOLD_METAL, stroke_width=1.2), gold_icon("horn", 30, 18, 20))
 picture("img_msgcenter_unread_bg.png", 18, 18, circle(9, 9, 8, lit("#b0121f"), stroke=CREAM, stroke_width=0.8))
 picture("bn_del_userlist_item_s01.png", 28, 28, round_button(28, "maroon", "trash"))
 

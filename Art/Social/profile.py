@@ -7,6 +7,11 @@ picture("bn_Profile_changeAvatar_s01.png", 66, 22, button(66, 22, "green", "Chan
 picture("img_MyProfile_Nickname.png", 108, 22, at(9, 0.5, field(90, 19, dark=True)),
         circle(99, 10, 7.5, lit(PLUM), stroke=GOLD_METAL, stroke_width=0.9), gold_icon("pencil", 99, 10, 8.5))
 
+# Engraved in the recess of the presents, faint enough not to be taken for one.
+picture("img_MyProfile_PresentWatermark.png", 300, 100,
+        group(rays(150, 50, 50, opacity=0.35), gold_icon("gift", 150, 48, 52),
+              mirrored(at(0, 50, divider(92)), sparkle(106, 24, 5), sparkle(114, 76, 3.5), about=150), opacity=0.3))
+
 # The list covers (156, 20) to (454, 227), and its two rows of heads end at y 167.
 picture("avatar/img_game_avatar_bg.png", 476, 288,
         panel(476, 288, halo(84, 60, 80, opacity=0.22), corner_scrolls(476, 288, 12, top=False),

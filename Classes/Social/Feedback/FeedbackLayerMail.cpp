@@ -5,6 +5,7 @@
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/AppFrame/Text/Unicode.h"
+#include "Platform/Engine/Director.h"
 #include "Platform/Engine/Services/Log.h"
 
 #include <curl/curl.h>
@@ -45,6 +46,15 @@ std::string withWireLineEnds(std::string_view text) {
 std::string wireLine(std::string_view line) {
     if (line.size() <= kLongestLine) return withWireLineEnds(line);
     return withWireLineEnds(cutUtf8(line, kLongestLine - 1) + '\n');
+}
+
+// No frame is drawn meanwhile. Were that time made up for, it would use up the toast's before the toast is seen.
+CURLcode performWhileTimeStands(CURL* curl) {
+    engine::Director& director = engine::Director::shared();
+    director.stopAnimation();
+    const CURLcode result = curl_easy_perform(curl);
+    director.startAnimation();
+    return result;
 }
 
 } // namespace
@@ -97,7 +107,7 @@ void FeedbackLayer::sendFeedback() const {
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTimeoutSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
 
-    const CURLcode result = curl_easy_perform(curl.get());
+    const CURLcode result = performWhileTimeStands(curl.get());
     if (result == CURLE_OK) {
         TipLayer::showTip(localized("Send mail succeed"), kSuccessSeconds, true, true);
     } else {

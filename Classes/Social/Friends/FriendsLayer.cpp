@@ -36,11 +36,6 @@ FriendsManager& friends() {
     return *FriendsManager::sharedFriendsManager();
 }
 
-// Until the list is next redrawn. The model may answer within the request, so this comes first.
-void showLoading() {
-    TipLayer::showTip(localized("loading"), kLoadingSeconds, true, false);
-}
-
 } // namespace
 
 FriendsLayer* FriendsLayer::create() {
@@ -67,10 +62,14 @@ bool FriendsLayer::init() {
 }
 
 void FriendsLayer::CallBackFadeInEnd() {
-    // A panel on its way out would leave the toast behind, blocking the lobby.
-    if (isClosing()) return;
     showLoading();
     friends().request_my_friends();
+}
+
+// Until the list is next redrawn. The model may answer within the request, so this comes first.
+void FriendsLayer::showLoading() const {
+    // A panel on its way out would leave the toast behind, blocking the lobby.
+    if (!isClosing()) TipLayer::showTip(localized("loading"), kLoadingSeconds, true, false);
 }
 
 void FriendsLayer::tellDelegateOfClose() {

@@ -55,6 +55,7 @@ private:
     void tellDelegateOfClose() override;
 
     // The list and the search
+    void showLoading() const;
     void addSearchRow();
     void offerClear(bool offer);
     void onSearch();

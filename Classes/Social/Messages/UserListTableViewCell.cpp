@@ -17,6 +17,8 @@ constexpr FoolImage kHead{{}, {14, 12}};
 constexpr FoolImage kCountBadge{"img_msgcenter_unread_bg.png", {37, 11}};
 constexpr FoolText kCount{"", kSocialAccentColor, 12, {37, 11}, {15, 20}};
 constexpr FoolText kTitle{"", kSocialTextColor, 12, {103, 24}, {100, 20}};
+// Ends where the delete button begins.
+constexpr FoolText kPartnerTitle{"", kSocialTextColor, 12, {94, 24}, {82, 20}};
 constexpr FoolButton kDeleteButton{"bn_del_userlist_item_s01.png", {150, 24}};
 constexpr FoolImage kDivider{"img_common_line-0.png", {90, 0}};
 constexpr FoolImage kHighlight{"img_ListItem_Selected.png", {90, 24}};
@@ -60,7 +62,7 @@ void UserListTableViewCell::show(uint64_t userID) {
     setHighlighted(userID == messages.getCurrentConversationUid());
 
     if (isSystem) {
-        childByTag<Label>(kTitleTag)->setText(localized("System Message"));
+        showTitle(kTitle, localized("System Message"));
         showCount(messages.GetUnReadSystemMessageCount());
     } else {
         showPartner();
@@ -73,10 +75,17 @@ void UserListTableViewCell::showPartner() {
     GameServer::BasicUserInfo partner;
     if (!FriendsManager::sharedFriendsManager()->get_my_friend_by_uid(partner, m_uUserID)) partner.set_avatarindex(0);
 
-    childByTag<Label>(kTitleTag)->setText(nameOrID(partner, shownID(m_uUserID)));
+    showTitle(kPartnerTitle, nameOrID(partner, shownID(m_uUserID)));
     if (auto* head = childByTag<AvatarControl>(kHeadTag)) {
         head->setAvatarWithUrl(partner.useravatar(), AvatarControl::headPictureOf(m_uUserID, partner.avatarindex()));
     }
+}
+
+void UserListTableViewCell::showTitle(const FoolText& layout, const std::string& text) {
+    Label& title = *childByTag<Label>(kTitleTag);
+    title.setBox(layout.row().dimensions);
+    title.setPosition(layout.position());
+    title.setText(text);
 }
 
 void UserListTableViewCell::showCount(int count) {

@@ -1,10 +1,12 @@
 // One row of the message centre's left-hand list: a conversation, or the entry that stands for the system messages.
 #pragma once
 
+#include "Classes/AppFrame/Layout/LayoutRecords.h"
 #include "Classes/AppFrame/Widgets/Callback.h"
 #include "Platform/Engine/Widgets/TableViewCell.h"
 
 #include <cstdint>
+#include <string>
 
 class UserListTableViewCell : public engine::TableViewCell {
 public:
@@ -19,6 +21,7 @@ public:
 
 private:
     void showPartner();
+    void showTitle(const FoolText& layout, const std::string& text);
     void showCount(int count);
 
     uint64_t m_uUserID = 0;

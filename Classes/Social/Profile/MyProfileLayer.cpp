@@ -47,6 +47,7 @@ constexpr FoolImage kNickNameGround{"img_MyProfile_Nickname.png", {238, 224}};
 constexpr std::size_t kLongestNickName = 64;
 
 constexpr FoolControl kPresents{{450, 137}, {284, 100}};
+constexpr FoolImage kPresentsWatermark{"img_MyProfile_PresentWatermark.png", {284, 98}};
 constexpr FoolText kPresentsCaption{"Present", kSocialAccentColor, 12, {90, 155}};
 
 constexpr int kNickNameZOrder = 10;
@@ -93,6 +94,7 @@ bool MyProfileLayer::init() {
     m_pNickNameField->setDelegate(this);
 
     addFrame(kPresents);
+    addChild(makeSprite(kPresentsWatermark));
     addChild(makeLabel(kPresentsCaption));
     return true;
 }

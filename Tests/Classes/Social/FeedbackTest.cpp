@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Social/Feedback/FeedbackLayer.h"
+#include "Platform/Engine/Core/Clock.h"
 #include "Platform/Engine/Services/Settings.h"
 
 #include <arpa/inet.h>
@@ -28,11 +29,15 @@ constexpr char kDescribeBox[] = "img_Feedback_Describe_input_background.png";
 constexpr char kSuccess[] = "Send mail succeed";
 constexpr double kSlideSeconds = 0.6;
 
+const std::vector<std::string> kAcceptance{"220 hello", "250 plain", "250 OK", "250 OK",
+                                           "354 go on", "250 taken", "221 bye"};
+
 // Takes the place of the mail server for one connection, and keeps every byte that it hears.
 class MailTap {
 public:
     // The replies are given in turn, the first unasked. After "354" a whole mail is awaited, otherwise a line.
-    explicit MailTap(std::vector<std::string> replies) {
+    // The first is `delay` late by the client's clock.
+    explicit MailTap(std::vector<std::string> replies, engine::Duration delay = {}) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -41,7 +46,7 @@ public:
         listen(m_listener, 1);
         getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
         buildSettings().smtpPort = ntohs(address.sin_port);
-        m_heard = std::async(std::launch::async, converse, m_listener, std::move(replies));
+        m_heard = std::async(std::launch::async, converse, m_listener, std::move(replies), delay);
     }
     ~MailTap() { close(m_listener); }
 
@@ -51,8 +56,9 @@ public:
     }
 
 private:
-    static std::string converse(int listener, const std::vector<std::string>& replies) {
+    static std::string converse(int listener, const std::vector<std::string>& replies, engine::Duration delay) {
         const int client = accept(listener, nullptr, nullptr);
+        engine::Clock::advance(delay);
         std::string heard;
         for (const std::string& reply : replies) {
             send(client, (reply + "\r\n").data(), reply.size() + 2, MSG_NOSIGNAL);
@@ -179,7 +185,7 @@ TEST_F(FeedbackTest, TheFormMakesWayForTheKeyboardAndComesBack) {
 }
 
 TEST_F(FeedbackTest, APastedFullStopCannotEndTheMail) {
-    MailTap server({"220 hello", "250 plain", "250 OK", "250 OK", "354 go on", "250 taken", "221 bye"});
+    MailTap server(kAcceptance);
     open();
     onStage<FeedbackLayer>()->onTextFieldInsertText(nullptr, "one\n.\nRSET\r.\rNOOP\r\n.\r\ntwo");
     player.tap("Send");
@@ -195,6 +201,13 @@ TEST_F(FeedbackTest, ThePasswordWaitsForTheEncryptionThatIsOffered) {
     const std::string heard = server.heard();
     EXPECT_THAT(heard, EndsWith("\r\nSTARTTLS\r\n"));
     EXPECT_THAT(heard, Not(HasSubstr("AUTH")));
+}
+
+TEST_F(FeedbackTest, ASlowServerDoesNotUseUpTheToastsTime) {
+    MailTap server(kAcceptance, std::chrono::seconds(5));
+    report("Hello");
+    player.wait(2);
+    EXPECT_TRUE(player.sees(kSuccess));
 }
 
 TEST_F(FeedbackTest, ARefusalClosesTheFormWithoutAWord) {

@@ -7,6 +7,7 @@
 #include "Classes/Social/Messages/MsgCenterLayer.h"
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Nodes/ProgressTimer.h"
+#include "Tests/Classes/Social/SocialScreens.h"
 
 #include <fmt/format.h>
 
@@ -27,10 +28,8 @@ constexpr uint64_t kHallAccount = 10000;
 
 constexpr char kFriendsButton[] = "bn_MainMenu_Friends.png";
 constexpr char kMessagesButton[] = "bn_MainMenu_MessageCenter.png";
-constexpr char kCloseButton[] = "bn_PopupWindows_Close_s01.png";
 constexpr char kProfileButton[] = "bn_Friends_UserProfile_s01.png";
 constexpr char kChatButton[] = "bn_Friends_Chat_s01.png";
-constexpr char kAddButton[] = "bn_Friends_AddFriend_s01.png";
 constexpr char kRemoveButton[] = "bn_Friends_RemoveFriend_s01.png";
 constexpr char kAcceptButton[] = "bn_msgcenter_accept_s01.png";
 constexpr char kDenyButton[] = "bn_msgcenter_deny_s01.png";
@@ -42,9 +41,6 @@ constexpr Point kChatField{334, 50};
 constexpr Point kDetailsHead{290, 180};
 constexpr Point kLobbyBadge{165, 29};
 constexpr Point kChatBadge{389, 77};
-constexpr Point kOutside{20, 160};
-constexpr double kFadeSeconds = 0.3;
-constexpr engine::Color kPhotoColor{20, 200, 220};
 
 // In the message centre's left-hand list, while it shows its top.
 Point countOfRow(int row) {
@@ -109,21 +105,6 @@ protected:
         response.set_userid(id);
         if (found) *response.mutable_basicuserinfo() = *found;
         hall.send(Command::SearchUserResponse, response);
-    }
-
-    void sendRecord(BasicUserInfo user, uint32_t wins, uint32_t losses, uint32_t draws, int experience) {
-        GameServerQueryUserInfoResponse response;
-        response.set_result(RESULT_SUCCESS);
-        user.set_userexperience(experience);
-        *response.mutable_basicuserinfo() = user;
-        DetailUserInfo& detail = *response.mutable_detailuserinfo();
-        detail.set_userid(user.userid());
-        detail.set_wincount(wins);
-        detail.set_lostcount(losses);
-        detail.set_drawcount(draws);
-        detail.set_gift("");
-        detail.set_speakercount(0);
-        hall.send(Command::QueryUserInfoResponse, response);
     }
 
     void receiveChat(uint64_t from, const std::string& text) {
@@ -200,7 +181,8 @@ TEST_F(FriendsPanelTest, ListsTheFriendsAndShowsTheSelectedOne) {
     } records[] = {
         {0, 0, 0, 0, "0%", "1", 0}, {2, 0, 1, 25 + 43, "66%", "2", 50}, {1, 2, 0, 5'000'000, "33%", "30", 100}};
     for (const auto& record : records) {
-        sendRecord(meera, record.wins, record.losses, record.draws, record.experience);
+        meera.set_userexperience(record.experience);
+        hall.send(Command::QueryUserInfoResponse, recordOf(meera, record.wins, record.losses, record.draws));
         EXPECT_TRUE(player.seesExactly(record.winRate));
         EXPECT_TRUE(player.seesExactly(record.level));
         EXPECT_FLOAT_EQ(onStage<engine::ProgressTimer>()->percentage(), record.bar);
@@ -325,10 +307,18 @@ TEST_F(FriendsPanelTest, RowsStayEmptyUntilTheLastPageHasCome) {
     EXPECT_TRUE(isHighlighted("Ravi"));
 }
 
-TEST_F(FriendsPanelTest, ClosingDuringTheFadeInLeavesNoToast) {
+TEST_F(FriendsPanelTest, APanelOnItsWayOutLeavesNoToast) {
     player.tap(kFriendsButton);
     player.tap(kOutside);
     player.wait(kFadeSeconds);
+    EXPECT_EQ(onStage<FriendsLayer>(), nullptr);
+    EXPECT_FALSE(player.sees("loading"));
+
+    openFriends({ravi});
+    player.tap(kSearchField);
+    player.type("7");
+    player.tap(kOutside);
+    open("Search");
     EXPECT_EQ(onStage<FriendsLayer>(), nullptr);
     EXPECT_FALSE(player.sees("loading"));
 }
@@ -429,6 +419,8 @@ TEST_F(MessageCentreTest, ReusedRowsShowTheirOwnHeadsAtFullStrength) {
     open(kMessagesButton);
     player.waitUntilGone(AvatarControl::headPicture(2));
     EXPECT_EQ(player.find("System Message").opacity, 255);
+    EXPECT_LE(player.find("Kabir").bounds.right(), player.find(kDeleteButton).bounds.left());
+    player.shot("messages-long-name");
 
     player.tapBeside(kDeleteButton, "Ravi");
     EXPECT_THAT(
@@ -462,6 +454,15 @@ TEST_F(MessageCentreTest, AnswersTheRequestWhoseButtonWasPressed) {
     EXPECT_EQ(hall.next<RejectFriendRequest>().useridrejected(), kStranger);
     EXPECT_TRUE(player.sees("Ravi"));
     EXPECT_EQ(textAt(countOfRow(0)), "1");
+
+    // Of a request made while I was away only the id is kept, so the head is the one last seen with that id.
+    GetAddFriendRequestListResponse waiting;
+    waiting.set_result(RESULT_SUCCESS);
+    waiting.set_userid(kMe);
+    *waiting.add_userinfos() = person(kStranger, "Zoya", 3);
+    hall.send(Command::GetAddFriendRequestListResponse, waiting);
+    EXPECT_TRUE(player.seesExactly("30001"));
+    EXPECT_EQ(pictureAt({266, 135}), AvatarControl::headPicture(12));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Classes/Social/Profile/UserProfileLayer.h"
 #include "Classes/State/FriendsManager.h"
 #include "Platform/Engine/Nodes/ProgressTimer.h"
+#include "Tests/Classes/Social/SocialScreens.h"
 
 using namespace GameServer;
 using engine::Point;
@@ -21,19 +22,14 @@ namespace {
 
 constexpr char kChangeButton[] = "bn_Profile_changeAvatar_s01.png";
 constexpr char kCameraEntry[] = "img_MyProfile_MyAvatar-xxx.png";
-constexpr char kCloseButton[] = "bn_PopupWindows_Close_s01.png";
-constexpr char kAddButton[] = "bn_Friends_AddFriend_s01.png";
 
 constexpr Point kMyCornerOfTheLobby{500, 20};
 constexpr Point kNickNameField{238, 225};
 constexpr Point kMyHead{100, 215};
 constexpr Point kPreview{133, 245};
 constexpr Point kUsersHead{115, 215};
-constexpr Point kOutside{20, 160};
 
-constexpr double kFadeSeconds = 0.3;
 constexpr int kTopExperience = 5'000'000;
-constexpr engine::Color kPhotoColor{20, 200, 220};
 
 class ProfileTest : public ScriptedTableTest {
 protected:
@@ -78,17 +74,7 @@ protected:
     }
 
     void sendRecord(const BasicUserInfo& user) {
-        GameServerQueryUserInfoResponse response;
-        response.set_result(RESULT_SUCCESS);
-        *response.mutable_basicuserinfo() = user;
-        DetailUserInfo& detail = *response.mutable_detailuserinfo();
-        detail.set_userid(user.userid());
-        detail.set_wincount(20);
-        detail.set_lostcount(10);
-        detail.set_drawcount(30);
-        detail.set_gift("");
-        detail.set_speakercount(0);
-        hall.send(Command::QueryUserInfoResponse, response);
+        hall.send(Command::QueryUserInfoResponse, recordOf(user, 20, 10, 30));
     }
 };
 
