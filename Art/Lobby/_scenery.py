@@ -33,14 +33,30 @@ def cusped_arch(half, top, spring, foot=HEIGHT):
     return f"M{-half} {foot}V{spring}{left}{peak}{right}V{foot}Z"
 
 
-def skyline(horizon):
+def domes(horizon):
     """Far domes and towers about x = 0."""
     def dome(x, size, base):
-        return at(x, horizon - base, path("M-9 0C-15-9-5-14 0-21 5-14 15-9 9 0V140H-9Z", "#4a1648"),
+        return at(x, horizon - base, path(f"M-9 0C-15-9-5-14 0-21 5-14 15-9 9 0V{base / size:.1f}H-9Z", "#4a1648"),
                   stroke("M0-20v-6M-10.5 1h21", "#4a1648", 1.2),
                   path("M-2.2 15V8Q0 4 2.2 8v7Z", alpha(LAMPLIGHT, 0.8)), scale=size)
 
-    return [mirrored(dome(66, 1.25, 28), dome(88, 0.55, 62), dome(44, 0.6, 44)), rect(-110, horizon, 220, 140, "#4a1648")]
+    return [mirrored(dome(66, 1.25, 28), dome(88, 0.55, 62), dome(44, 0.6, 44), dome(24, 0.45, 26)), dome(0, 1.5, 20),
+            rect(-110, horizon - 7, 220, 7, "#4a1648")]
+
+
+def terrace(half, horizon):
+    """The lake that mirrors the city, and a balustrade before it."""
+    dice, rail = random.Random(horizon), horizon + 62
+    marble = vertical("#b8688a", "#5e1f48")
+    ripples = [ellipse(dice.gauss(0, 26), dice.uniform(horizon + 3, rail + 30), dice.uniform(3, 13), 0.45, LAMPLIGHT,
+                       opacity=dice.uniform(0.2, 0.7)) for _ in range(60)]
+    baluster = "M-3 0H3L1.6 7C7 16 5 22 1.8 27L3.4 34H-3.4L-1.8 27C-5 22-7 16-1.6 7Z"
+    return [rect(-half, horizon, 2 * half, 100, vertical("#e0707a", (0.3, "#8f2f6c"), "#2a0f42")),
+            at(0, 2 * horizon, blurred(1, domes(horizon), opacity=0.55), scale=(1, -1)), ripples,
+            shadow([at(x, rail + 4, path(baluster, marble)) for x in range(-91, 92, 14)], depth=1),
+            shadow(rect(-half, rail, 2 * half, 6, marble), rect(-half, rail, 2 * half, 1, GOLD_METAL), depth=1),
+            rect(-half, rail + 37, 2 * half, HEIGHT, vertical("#5e1f48", (0.12, "#2c0a22"))),
+            rect(-half, rail + 37, 2 * half, 1, GOLD_METAL)]
 
 
 def window(x, half, top, spring, horizon):
@@ -52,7 +68,7 @@ def window(x, half, top, spring, horizon):
                     opacity=dice.uniform(0.4, 1)) for _ in range(46)]
     return at(x, 0, shadow(stroke(outline, "#3a0b22", 17), depth=2), stroke(outline, alpha(GOLD, 0.55), 16),
               stroke(outline, "#5c1230", 14.4), path(outline, dusk),
-              clipped(path(outline, WHITE), stars, group(skyline(horizon), opacity=0.85),
+              clipped(path(outline, WHITE), stars, group(domes(horizon), opacity=0.9), terrace(half, horizon),
                       blurred(3, stroke(outline, INK, 8), opacity=0.55)),
               stroke(outline, GOLD_DEEP, 4), stroke(outline, GOLD_METAL, 2.4))
 

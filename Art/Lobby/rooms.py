@@ -28,11 +28,12 @@ def normal_room(index, colour, name, *stakes):
             at(3, 106, ribbon(125, 28, colour, name)), sparkle(104, 32, 5), sparkle(25, 50, 3.5))
 
 
-normal_room(0, BLUE, "SAPPHIRE", card_fan(65.5, 50, 54, (("J", "club"), ("Q", "heart"), ("K", "spade"))),
+# The first picture serves every room after the third as well, so its name must suit any stake.
+normal_room(0, BLUE, "CLASSIC", card_fan(65.5, 50, 54, (("J", "club"), ("Q", "heart"), ("K", "spade"))),
             chip_stack(42, 96, 15, 4, BLUE), chip_stack(88, 96, 15, 3, RED), chip(65, 89, 13, BLUE))
-normal_room(1, "#15904e", "EMERALD", card_fan(65.5, 50, 54, (("Q", "heart"), ("K", "heart"), ("A", "heart"))),
+normal_room(1, "#15904e", "DELUXE", card_fan(65.5, 50, 54, (("Q", "heart"), ("K", "heart"), ("A", "heart"))),
             chip_stack(35, 94, 15, 7, GREEN), chip_stack(96, 94, 15, 6, PURPLE), chip_stack(65, 99, 15, 4, SLATE, GOLD))
-normal_room(2, "#d2601a", "TOPAZ", card_fan(65.5, 58, 52), emoji("👑", 65.5, 24, 32),
+normal_room(2, "#d2601a", "ROYAL", card_fan(65.5, 58, 52), emoji("👑", 65.5, 24, 32),
             chip_stack(31, 94, 15, 9, SLATE, GOLD), chip_stack(100, 94, 15, 8, RED),
             [coin(x, y, 10) for x, y in ((52, 93), (79, 93), (65.5, 96))])
 

@@ -13,7 +13,7 @@
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/Network/SeededHash.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Engine/Services/CredentialStore.h"
 
 #include <filesystem>
@@ -30,33 +30,30 @@ constexpr int kUpdateDialogZOrder = 100;
 constexpr float kLoginTimeoutSeconds = 60;
 constexpr int kBlockedTipSeconds = 5;
 
-CDataManager& state() {
-    return *CDataManager::sharedDataManager();
-}
-
 NetworkMsgSender& sender() {
     return *NetworkMsgSender::sharedNetworkMsgSender();
 }
 
 void saveFacebookLogin() {
-    const SavedLogin login{kLoginTypeRegistered, state().m_strFacebookAccount, state().m_strFacebookPassword};
+    const SavedLogin login{kLoginTypeRegistered, clientState().m_strFacebookAccount,
+                           clientState().m_strFacebookPassword};
     login.save();
 
     // The list outlasts this login, so each of its accounts has a secret of its own.
     const std::string name = fmt::format("{}/{}", UD_KEY_STR_PASSWORD, login.account);
-    state().changeaccountinfo(login.account, CredentialStore::shared().save(name, login.password));
-    state().setaccountinfotoxml();
+    clientState().changeaccountinfo(login.account, CredentialStore::shared().save(name, login.password));
+    clientState().setaccountinfotoxml();
 }
 
 void adoptFacebookProfile() {
-    SuserFullInfo& me = state().m_MyUserInfo;
-    if (const std::string& name = state().m_strFacebookUserName; !name.empty() && name != me.m_strNickName) {
+    SuserFullInfo& me = clientState().m_MyUserInfo;
+    if (const std::string& name = clientState().m_strFacebookUserName; !name.empty() && name != me.m_strNickName) {
         me.m_strNickName = name;
         sender().ModifyUserInfo(me.m_uUserID, {{GameServer::USER_FIELD_NICKNAME, name}});
     }
 
     // A host may name a web address instead, whose upload would fail and be tried again at every launch.
-    const std::string& head = state().m_strFacebookHeadUrl;
+    const std::string& head = clientState().m_strFacebookHeadUrl;
     if (std::error_code error; std::filesystem::is_regular_file(head, error)) {
         CHttpAvatar::ShareHttpAvatar()->OnCreateAvatarRet(head);
     }
@@ -87,7 +84,7 @@ void LoginLayer::onEnterFinished() {
     Layer::onEnterFinished();
     m_strGuestAccount = DeviceBridge::sharedDevice()->getPhoneNoAndProvider();
     m_strGuestPassword = seededHashText(m_strGuestAccount);
-    if (!state().m_bConnected) sender().ConnectDispatch();
+    if (!clientState().m_bConnected) sender().ConnectDispatch();
 }
 
 void LoginLayer::onLoginAsGuest() {
@@ -104,13 +101,13 @@ void LoginLayer::onLoginAsFacebook() {
 
 void LoginLayer::OnNotificationFacebookLogin() {
     m_eLoginMode = LoginMode::Facebook;
-    logIn(state().m_strFacebookAccount, state().m_strFacebookPassword);
+    logIn(clientState().m_strFacebookAccount, clientState().m_strFacebookPassword);
 }
 
 void LoginLayer::logIn(const std::string& account, const std::string& password) {
     m_bAwaitingHost = false;
     GameLoading::SharedGameLoading()->ShowGameLoading(this, kGameLoadingLogin, kLoginTimeoutSeconds);
-    if (state().m_bConnected) {
+    if (clientState().m_bConnected) {
         sender().LoginGameServer(kLoginTypeNewUser, account, password, DeviceBridge::sharedDevice()->myDeviceVersion());
     } else {
         sender().ConnectDispatch();
@@ -118,7 +115,7 @@ void LoginLayer::logIn(const std::string& account, const std::string& password) 
 }
 
 void LoginLayer::onServerConnectedStateChange() {
-    if (!state().m_bConnected || m_bAwaitingHost) return;
+    if (!clientState().m_bConnected || m_bAwaitingHost) return;
     switch (m_eLoginMode) {
     case LoginMode::Guest: onLoginAsGuest(); break;
     case LoginMode::Facebook: OnNotificationFacebookLogin(); break;

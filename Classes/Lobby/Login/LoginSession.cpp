@@ -2,7 +2,7 @@
 
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Network/NetworkMsgSender.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Engine/Services/CredentialStore.h"
 #include "Platform/Engine/Services/Settings.h"
 
@@ -31,7 +31,7 @@ void rememberAcceptedLogin(const GameServer::LoginResponse& response) {
 }
 
 void requestWaitingNews() {
-    const uint64_t myID = CDataManager::sharedDataManager()->m_MyUserInfo.m_uUserID;
+    const uint64_t myID = clientState().m_MyUserInfo.m_uUserID;
     NetworkMsgSender& sender = *NetworkMsgSender::sharedNetworkMsgSender();
     sender.QuerySystemNotice(PB::LANGUAGE_DEFAULT);
     sender.GetAddFriendRequestList(myID);
@@ -42,7 +42,7 @@ void endLogin() {
     Settings::shared().setBool(UD_KEY_BOOL_BACTIVE, false);
     Settings::shared().flush();
 
-    CDataManager& data = *CDataManager::sharedDataManager();
+    CDataManager& data = clientState();
     data.m_bConnected = false;
     data.m_bLogoutAsked = true;
     data.m_bLoggedIn = false;

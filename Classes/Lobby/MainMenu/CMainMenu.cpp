@@ -7,7 +7,7 @@
 #include "Classes/Lobby/Login/LoginSession.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/NetworkMsgSender.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Services/Settings.h"
 
@@ -29,7 +29,7 @@ void logInWithSavedAccount() {
         return;
     }
     NetworkMsgSender::sharedNetworkMsgSender()->LoginGameServer(login.type, login.account, login.password,
-                                                                CDataManager::sharedDataManager()->m_strDeviceVersion);
+                                                                clientState().m_strDeviceVersion);
 }
 
 } // namespace
@@ -60,7 +60,7 @@ bool CMainMenu::init() {
 
 void CMainMenu::onEnter() {
     Layer::onEnter();
-    if (CDataManager::sharedDataManager()->m_bConnected) return;
+    if (clientState().m_bConnected) return;
 
     if (isAccountSaved()) {
         NetworkMsgSender::sharedNetworkMsgSender()->ConnectDispatch();
@@ -71,7 +71,7 @@ void CMainMenu::onEnter() {
 }
 
 void CMainMenu::OnNotificationConnectedStateChange() {
-    if (CDataManager::sharedDataManager()->m_bConnected) logInWithSavedAccount();
+    if (clientState().m_bConnected) logInWithSavedAccount();
     CallBackConnectedStateChange();
 }
 
@@ -85,7 +85,7 @@ void CMainMenu::OnNotificationLoginResponse(const GameServer::LoginResponse& res
     if (!isAccountSaved()) Settings::shared().setString(UD_KEY_STR_LOGINTYPE, kLoginTypeRegistered);
     rememberAcceptedLogin(response);
     if (!response.offline2online()) {
-        const uint64_t myID = CDataManager::sharedDataManager()->m_MyUserInfo.m_uUserID;
+        const uint64_t myID = clientState().m_MyUserInfo.m_uUserID;
         NetworkMsgSender::sharedNetworkMsgSender()->QueryUseInfo(myID);
     }
     CallBackUpdateMyInfo();
@@ -93,7 +93,7 @@ void CMainMenu::OnNotificationLoginResponse(const GameServer::LoginResponse& res
 }
 
 void CMainMenu::OnNotificationSysNoticePopup(const GameServer::ForcePopNotificationNotify& notify) {
-    CDataManager& data = *CDataManager::sharedDataManager();
+    CDataManager& data = clientState();
     for (const uint64_t id : notify.notificationid()) {
         const auto notice = std::ranges::find(data.m_vcSysNoticeMsg, id, &SSysNoticeMsg::m_uNoticeID);
         if (notice == data.m_vcSysNoticeMsg.end()) continue;

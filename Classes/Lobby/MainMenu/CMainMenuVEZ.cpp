@@ -12,7 +12,7 @@
 #include "Classes/Lobby/Rankings/RankingListLayer.h"
 #include "Classes/Lobby/Rooms/RoomListLayer.h"
 #include "Classes/Lobby/SignIn/DaliySignInLayer.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Engine/Services/Settings.h"
 
 using namespace engine;
@@ -90,7 +90,7 @@ void CMainMenuVEZ::onEnter() {
     const int view = m_iShowMainMenuType;
     ShowMainMenuUI(view == kLobbyMainView);
     ShowRoomListUI(view != kLobbyMainView, view, false);
-    if (CDataManager::sharedDataManager()->m_bConnected) CallBackUpdateMyInfo();
+    if (clientState().m_bConnected) CallBackUpdateMyInfo();
     CallBackUpdateBackgroundMusic();
     takeTouches(*this, kMenuTouchPriority);
 }
@@ -134,7 +134,7 @@ void CMainMenuVEZ::ShowMainMenuUI(bool show) {
         return;
     }
 
-    const bool firstLoginToday = CDataManager::sharedDataManager()->m_lastLoginResponse.isfirstlogintoday() != 0;
+    const bool firstLoginToday = clientState().m_lastLoginResponse.isfirstlogintoday() != 0;
     if (firstLoginToday && !m_pSignInLayer->isRunning()) QuerySignInStatus();
     ShowSignInIcon();
 }
@@ -172,7 +172,7 @@ void CMainMenuVEZ::refreshCalendarDate() {
 
 // A player who has chosen no head keeps the one that was drawn the first time.
 void CMainMenuVEZ::restoreMyHead() {
-    const SuserFullInfo& me = CDataManager::sharedDataManager()->m_MyUserInfo;
+    const SuserFullInfo& me = clientState().m_MyUserInfo;
     // With a remembered login the lobby is built before anyone knows who is playing.
     if (me.m_uUserID == 0 || me.m_iAvatarIndex >= 0) return;
 

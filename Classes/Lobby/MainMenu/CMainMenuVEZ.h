@@ -58,6 +58,9 @@ public:
     // Runs a LobbyCommand. While disconnected it connects instead, and runs the command once logged in.
     void HanleTouchEventByIndex(int index);
     void OnRequestTournamentGameInfo();
+    // Covers the lobby until the hall answers.
+    void showLoading();
+    static void showComingSoon();
 
     // Popups. Each getter gives the one that is open, or null.
     void ShowHelp(int mode);
@@ -115,7 +118,6 @@ private:
     void onTournament();
     void onDailyAttendanceLayer();
     void onShowGetTalkTime();
-    void showLoading();
     void openRoomList(GameServer::EnumGameType gameType, LobbyCommand list);
     void QuerySignInStatus();
     void OnNotificationTournamentRoomListResponse() { OnRequestTournamentGameInfo(); }

@@ -13,9 +13,10 @@
 #include "Classes/AppFrame/Text/StrUtils.h"
 #include "Classes/Lobby/Rooms/RoomListLayer.h"
 #include "Classes/Lobby/SignIn/DaliySignInLayer.h"
+#include "Classes/Lobby/Tournament/SignUpRules.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/NetworkMsgSender.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 #include <algorithm>
 
@@ -27,10 +28,6 @@ constexpr float kLoadingSeconds = 20;
 constexpr int kRefusalSeconds = 3;
 constexpr int kUntilTouched = 0;
 constexpr int kOpenedSignInZOrder = 203;
-
-CDataManager& state() {
-    return *CDataManager::sharedDataManager();
-}
 
 NetworkMsgSender& sender() {
     return *NetworkMsgSender::sharedNetworkMsgSender();
@@ -46,15 +43,15 @@ void closeLoading() {
 
 // Tells the player when it is not.
 bool checkIsOpen(EnumGameType gameType) {
-    const auto& games = state().m_lastLoginResponse.gameinfo();
+    const auto& games = clientState().m_lastLoginResponse.gameinfo();
     const auto game = std::ranges::find(games, gameType, &GameInfo::gametype);
     const bool isOpen = game != games.end() && game->gametypestatus() != GAME_TYPE_STATUS_COMING_SOON;
-    if (!isOpen) showToast("coming soon", kUntilTouched);
+    if (!isOpen) CMainMenuVEZ::showComingSoon();
     return isOpen;
 }
 
 std::vector<TournamentRoomPtr> tournamentRooms() {
-    return state().GetSupportTournamentGameRoomList(kGameTypeTournament);
+    return clientState().GetSupportTournamentGameRoomList(kGameTypeTournament);
 }
 
 const char* refusalOf(const GameServerQuickStartResponse& response) {
@@ -66,8 +63,8 @@ const char* refusalOf(const GameServerQuickStartResponse& response) {
 std::string talkTimeAddress() {
     return fmt::format("{}/ynhf/start?awardClassId=0&userName={}&reason=2&gameid=031&gametype={}&roomid=1&channel={}"
                        "&taskid=-1&isplaytitle=false&sign={}",
-                       buildSettings().talkTimeService, state().m_MyUserInfo.m_uUserID,
-                       static_cast<int>(Utility::getGameType()), percentEncode(state().m_strDistriChannelIDNew),
+                       buildSettings().talkTimeService, clientState().m_MyUserInfo.m_uUserID,
+                       static_cast<int>(Utility::getGameType()), percentEncode(clientState().m_strDistriChannelIDNew),
                        buildSettings().talkTimeSign);
 }
 
@@ -94,7 +91,7 @@ void CMainMenuVEZ::HanleTouchEventByIndex(int index) {
 
     ++m_iPressCount;
     m_iPendingCommand = index;
-    if (!state().m_bConnected) {
+    if (!clientState().m_bConnected) {
         showLoading();
         sender().ConnectDispatch();
         return;
@@ -111,10 +108,14 @@ void CMainMenuVEZ::showLoading() {
     GameLoading::SharedGameLoading()->ShowGameLoading(this, kGameLoadingDimmed, kLoadingSeconds);
 }
 
+void CMainMenuVEZ::showComingSoon() {
+    showToast("coming soon", kUntilTouched);
+}
+
 // The connection
 
 void CMainMenuVEZ::CallBackConnectedStateChange() {
-    if (state().m_bConnected) return;
+    if (clientState().m_bConnected) return;
     closeLoading();
     if (std::exchange(m_iPressCount, 0) > 0)
         showToast("Can't connect game server, please check network", kUntilTouched);
@@ -122,7 +123,7 @@ void CMainMenuVEZ::CallBackConnectedStateChange() {
 
 void CMainMenuVEZ::CallBackLoginResponse(const LoginResponse& response) {
     closeLoading();
-    if (!state().m_bConnected || m_iPendingCommand != kLobbyNoCommand) {
+    if (!clientState().m_bConnected || m_iPendingCommand != kLobbyNoCommand) {
         HanleTouchEventByIndex(m_iPendingCommand);
     } else if (response.has_channelupdatetype()) {
         showUpdateDialog(response);
@@ -140,7 +141,7 @@ void CMainMenuVEZ::CallBackQuickStartResponse(const GameServerQuickStartResponse
     closeLoading();
     if (response.result() != 0) {
         showToast(refusalOf(response), kRefusalSeconds);
-    } else if (isThreeCardGame(state().m_lastQuickStartResponse.tableinfo().gametype())) {
+    } else if (isThreeCardGame(clientState().m_lastQuickStartResponse.tableinfo().gametype())) {
         postNotification(NOTIFICATION_GOTO_GAMEPLAY_VEZ);
     }
 }
@@ -157,7 +158,7 @@ void CMainMenuVEZ::onSitAndGo() {
 
 void CMainMenuVEZ::openRoomList(EnumGameType gameType, LobbyCommand list) {
     if (!checkIsOpen(gameType)) return;
-    if (state().m_mapEnterGameResponse.contains(gameType)) {
+    if (clientState().m_mapEnterGameResponse.contains(gameType)) {
         switchToRoomList(list);
     } else {
         showLoading();
@@ -183,14 +184,7 @@ void CMainMenuVEZ::onTournament() {
 }
 
 void CMainMenuVEZ::OnRequestTournamentGameInfo() {
-    for (const TournamentRoomPtr& room : tournamentRooms()) {
-        const auto gameType = static_cast<EnumGameType>(room->m_iGameType);
-        const auto kind = static_cast<Tournament::EnumTournamentGameType>(room->m_iTournamentGameType);
-        const auto roomID = static_cast<uint32_t>(room->m_iRoomID);
-        sender().GetIsUserInTournament(gameType, kind, roomID, state().m_MyUserInfo.m_uUserID);
-        sender().GetTournamentPlayerCount(gameType, kind, roomID);
-        sender().GetTournamentGameConfig(gameType, kind, roomID);
-    }
+    for (const TournamentRoomPtr& room : tournamentRooms()) RoomRequests(*room).askEverything();
     m_uTournamentConfigAnswers = 0;
 }
 
@@ -217,7 +211,7 @@ void CMainMenuVEZ::onDailyAttendanceLayer() {
 
 void CMainMenuVEZ::QuerySignInStatus() {
     if (DaliySignInLayer::g_signInfo.m_bValid) return;
-    sender().RequestSignInStatus(state().m_MyUserInfo.m_uUserID);
+    sender().RequestSignInStatus(clientState().m_MyUserInfo.m_uUserID);
 }
 
 void CMainMenuVEZ::CallBackShowSignIn(const QuerySignInStatusResponse* response) {

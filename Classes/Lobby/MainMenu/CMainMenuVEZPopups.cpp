@@ -12,8 +12,8 @@
 #include "Classes/Social/Messages/MsgCenterLayer.h"
 #include "Classes/Social/Profile/MyProfileLayer.h"
 #include "Classes/Social/Profile/UserProfileLayer.h"
-#include "Classes/State/CDataManager.h"
 #include "Classes/State/CMsgManager.h"
+#include "Classes/State/ClientState.h"
 
 namespace {
 
@@ -47,12 +47,12 @@ void CMainMenuVEZ::onShowMessageCenter() {
 }
 
 void CMainMenuVEZ::onShowMyProfile() {
-    renew(m_pMyProfileLayer)->setInitUserInfo(CDataManager::sharedDataManager()->m_MyUserInfo, false);
+    renew(m_pMyProfileLayer)->setInitUserInfo(clientState().m_MyUserInfo, false);
     addChild(m_pMyProfileLayer, kPopupZOrder);
 }
 
 void CMainMenuVEZ::onShowUserProfile(uint64_t userID) {
-    if (!CDataManager::sharedDataManager()->m_bConnected) {
+    if (!clientState().m_bConnected) {
         NetworkMsgSender::sharedNetworkMsgSender()->ConnectDispatch();
         return;
     }
@@ -96,7 +96,7 @@ void CMainMenuVEZ::CallBackToGame() {
 }
 
 void CMainMenuVEZ::CallBackShowImprotantSysNotice() {
-    CDataManager& data = *CDataManager::sharedDataManager();
+    CDataManager& data = clientState();
     std::vector<SSysNoticeMsg>& waiting = data.m_vcImportantSysNoticeMsg;
     if (waiting.empty() || m_pNoticeBox) return;
 

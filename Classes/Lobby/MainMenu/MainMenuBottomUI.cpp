@@ -5,7 +5,7 @@
 #include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
 #include "Classes/Social/Common/UnreadBadge.h"
 #include "Classes/Social/Profile/MyProfileLayer.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 #include <fmt/format.h>
 
@@ -32,7 +32,7 @@ constexpr FoolImage kChipsIcon{"img_MainMenu_ChipsIcon.png", {485, 12}};
 constexpr int kPlayerZOrder = 101;
 
 const SuserFullInfo& me() {
-    return CDataManager::sharedDataManager()->m_MyUserInfo;
+    return clientState().m_MyUserInfo;
 }
 
 std::string myDefaultHead() {

@@ -3,7 +3,7 @@
 #include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/AppFrame/Helpers/LocalTime.h"
 #include "Classes/AppFrame/Layout/Elements.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 using namespace engine;
 
@@ -22,7 +22,7 @@ constexpr float kClockRefreshSeconds = 10;
 enum ZOrder { kPlayerZ = 101, kChipIconZ };
 
 const SuserFullInfo& me() {
-    return CDataManager::sharedDataManager()->m_MyUserInfo;
+    return clientState().m_MyUserInfo;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "Classes/Lobby/Rooms/RoomListItemInfo.h"
 
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 const Tarrow::TarrowEnterGameResponseCell* RoomListItemInfo::room() const {
-    const auto& responses = CDataManager::sharedDataManager()->m_mapEnterGameResponse;
+    const auto& responses = clientState().m_mapEnterGameResponse;
     const auto response = responses.find(m_gameInfo.gametype());
     if (response == responses.end()) return nullptr;
 

@@ -3,8 +3,6 @@
 #include "Classes/AppFrame/App/AudioManager.h"
 #include "Classes/AppFrame/Device/Statistical.h"
 #include "Classes/AppFrame/Dialogs/CCurtainDownMsg.h"
-#include "Classes/AppFrame/Dialogs/GameLoading.h"
-#include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Layout/Elements.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
@@ -21,7 +19,7 @@
 #include "Classes/Lobby/Tournament/SignUpRules.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/NetworkMsgSender.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Engine/Services/Settings.h"
 
 using namespace engine;
@@ -44,13 +42,6 @@ constexpr Size kGridSpacing{15, 10};
 constexpr FoolControl kSlideStart = kSlider.at({0, 48});
 constexpr float kSlideSeconds = 0.2f;
 
-constexpr float kLoadingSeconds = 20;
-constexpr int kUntilTouched = 0;
-
-CDataManager& state() {
-    return *CDataManager::sharedDataManager();
-}
-
 void slideIn(Node& slider, std::function<void()> onArrival) {
     slider.setPosition(kSlideStart.position());
     slider.runAction(
@@ -60,19 +51,15 @@ void slideIn(Node& slider, std::function<void()> onArrival) {
 // Without a connection a touch only asks for one: the player touches again once logged in.
 bool acceptRoomTouch() {
     AudioManager::sharedAudioManager()->playClickEffect();
-    if (!state().m_bConnected) NetworkMsgSender::sharedNetworkMsgSender()->ConnectDispatch();
-    return state().m_bConnected;
-}
-
-void showComingSoon() {
-    TipLayer::showTip(localized("coming soon"), kUntilTouched, true, true);
+    if (!clientState().m_bConnected) NetworkMsgSender::sharedNetworkMsgSender()->ConnectDispatch();
+    return clientState().m_bConnected;
 }
 
 // Tells the player when they are too few.
 bool checkMyChips(const Tarrow::TarrowEnterGameResponseCell& room, GameServer::EnumGameType gameType) {
     const bool normal = gameType == kGameTypeNormal;
     const std::int64_t needed = normal ? room.minscoreplay() : room.servicefee();
-    if (state().m_MyUserInfo.m_llTotalScore >= needed) return true;
+    if (clientState().m_MyUserInfo.m_llTotalScore >= needed) return true;
 
     CCurtainDownMsg::showMsg(localized(normal ? "You need at least %lld chips" : "You need at least %d chips", needed));
     return false;
@@ -172,7 +159,7 @@ void RoomListLayer::showTournaments(bool animate) {
 }
 
 void RoomListLayer::addTournamentItems() {
-    for (const TournamentRoomPtr& room : state().GetSupportTournamentGameRoomList(kGameTypeTournament)) {
+    for (const TournamentRoomPtr& room : clientState().GetSupportTournamentGameRoomList(kGameTypeTournament)) {
         auto* item = GameListItemTournament::CreateItemWithSpriteName(
             {}, {}, {}, std::bind_front(&RoomListLayer::OnClickTournamentItem, this));
         item->AddGameListItemInfo(room);
@@ -203,22 +190,23 @@ void RoomListLayer::OnClickSitAndGoItem(const GameListItemSitAndGo& item) {
 
 void RoomListLayer::enterRoom(const RoomListItemInfo& info, const char* usageEvent) {
     if (!acceptRoomTouch()) return;
-    if (info.isComingSoon()) return showComingSoon();
+    if (info.isComingSoon()) return CMainMenuVEZ::showComingSoon();
 
     const GameServer::EnumGameType gameType = info.m_gameInfo.gametype();
     const auto* room = info.room();
     if (!room || !checkMyChips(*room, gameType)) return;
 
     countEvent(fmt::format("{}{}", usageEvent, info.m_iIndex));
-    GameLoading::SharedGameLoading()->ShowGameLoading(m_pLobby, kGameLoadingDimmed, kLoadingSeconds);
+    m_pLobby->showLoading();
     NetworkMsgSender::sharedNetworkMsgSender()->QuickStart(gameType, room->basescore());
     Settings::shared().setInt(UD_KEY_INT_LATEST_GAME_TYPE, gameType);
+    Settings::shared().flush();
 }
 
 void RoomListLayer::OnClickTournamentItem(const GameListItemTournament& item) {
     const TournamentRoomPtr& room = item.room();
     if (!acceptRoomTouch() || !room) return;
-    if (room->m_iConfigResult != 0) return showComingSoon();
+    if (room->m_iConfigResult != 0) return CMainMenuVEZ::showComingSoon();
 
     countEvent(fmt::format("onTournamentItem{}", room->m_iRoomID));
     m_pSignUpPopup = addTo(*this, EnterTournamentLayer::create(this, room));

@@ -6,7 +6,7 @@
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/AppFrame/Widgets/Modal.h"
 #include "Classes/Network/NetworkMsgData.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Platform/Engine/Widgets/ScrollView.h"
 #include "Platform/Engine/Widgets/Switch.h"
@@ -121,7 +121,7 @@ void SettingsLayer::addButtonRow(Node& rows, const FoolText& name, const FoolTex
 
 void SettingsLayer::onDownloadAvatarChanged(const Switch* sender) {
     countEvent("onDownloadAvatarChanged");
-    CDataManager::sharedDataManager()->m_bDownloadAvatar = sender->isOn();
+    clientState().m_bDownloadAvatar = sender->isOn();
     store(UD_KEY_DOWNLOAD_AVATAR, *sender);
 }
 

@@ -10,7 +10,7 @@
 #include "Classes/Lobby/SignIn/SignInLayout.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/NetworkMsgSender.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 using namespace engine;
 
@@ -106,8 +106,7 @@ void DaliySignInLayer::ShowSignInBn() {
 
 void DaliySignInLayer::OnClickSignIn() {
     countEvent("onDailySignIn");
-    NetworkMsgSender::sharedNetworkMsgSender()->RequestSignIn(CDataManager::sharedDataManager()->m_MyUserInfo.m_uUserID,
-                                                              kSignInForToday);
+    NetworkMsgSender::sharedNetworkMsgSender()->RequestSignIn(clientState().m_MyUserInfo.m_uUserID, kSignInForToday);
 }
 
 void DaliySignInLayer::OnCallBackSignIn(const GameServer::SignInResponse& response) {

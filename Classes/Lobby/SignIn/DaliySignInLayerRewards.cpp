@@ -6,7 +6,7 @@
 #include "Classes/Lobby/SignIn/ShowRewardInfo.h"
 #include "Classes/Lobby/SignIn/SignInLayout.h"
 #include "Classes/Network/NetworkMsgSender.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 #include <fmt/format.h>
 
@@ -131,8 +131,7 @@ void DaliySignInLayer::onTouchRewardBn(int index) {
     removeBubble();
     if (m_shown.rewardStates[index] != RewardState::Claimable) return;
     countEvent(fmt::format("onGetSignInReward{}", index));
-    NetworkMsgSender::sharedNetworkMsgSender()->RequsetGetSignInReward(
-        CDataManager::sharedDataManager()->m_MyUserInfo.m_uUserID, index + 1);
+    NetworkMsgSender::sharedNetworkMsgSender()->RequsetGetSignInReward(clientState().m_MyUserInfo.m_uUserID, index + 1);
 }
 
 void DaliySignInLayer::CreatRewardInfo(int index) {

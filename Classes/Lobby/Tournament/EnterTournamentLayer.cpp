@@ -10,7 +10,7 @@
 #include "Classes/Lobby/Tournament/RewardAndDetalils.h"
 #include "Classes/Lobby/Tournament/SignUpBar.h"
 #include "Classes/Lobby/Tournament/SignUpRules.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 #include <fmt/format.h>
 
@@ -132,7 +132,7 @@ void EnterTournamentLayer::RemoveRightUI() {
 
 // A new room list brings new records, and only those hear from the hall. Until its own is complete the old one serves.
 void EnterTournamentLayer::followRoom() {
-    TournamentRoomPtr current = CDataManager::sharedDataManager()->GetTournamentGameRoomConfig(
+    TournamentRoomPtr current = clientState().GetTournamentGameRoomConfig(
         m_pRoom->m_iGameType, m_pRoom->m_iTournamentGameType, m_pRoom->m_iRoomID);
     if (current && current->m_iConfigResult == 0) m_pRoom = std::move(current);
 }

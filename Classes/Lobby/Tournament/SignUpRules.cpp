@@ -2,7 +2,7 @@
 
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/Network/NetworkMsgSender.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ NetworkMsgSender& sender() {
 }
 
 const SuserFullInfo& me() {
-    return CDataManager::sharedDataManager()->m_MyUserInfo;
+    return clientState().m_MyUserInfo;
 }
 
 } // namespace
@@ -32,6 +32,12 @@ void RoomRequests::withdraw() const {
 
 void RoomRequests::askPlayerCount() const {
     sender().GetTournamentPlayerCount(m_gameType, m_kind, m_iRoomID);
+}
+
+void RoomRequests::askEverything() const {
+    sender().GetIsUserInTournament(m_gameType, m_kind, m_iRoomID, me().m_uUserID);
+    askPlayerCount();
+    sender().GetTournamentGameConfig(m_gameType, m_kind, m_iRoomID);
 }
 
 void RoomRequests::addPreApplicant() const {

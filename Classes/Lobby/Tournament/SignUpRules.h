@@ -12,6 +12,8 @@ public:
     void apply() const;
     void withdraw() const;
     void askPlayerCount() const;
+    // Whether I am in it, its player count and, last, its configuration.
+    void askEverything() const;
     // The hall knows me as a pre-applicant for as long as I look at the room.
     void addPreApplicant() const;
     void removePreApplicant() const;

@@ -9,7 +9,7 @@
 #include "Classes/Lobby/Tournament/TournamentSignUp.h"
 #include "Classes/Mall/MallLayer.h"
 #include "Classes/Network/NetworkMsgData.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 #include "Classes/State/TournamentPrize.h"
 #include "Classes/State/WrappingMath.h"
 
@@ -35,10 +35,6 @@ constexpr FoolText kTime{"", kEndScreenBrown, 10, {415, 85}};
 constexpr int kMallZOrder = kTopZOrder - 10;
 
 PressLimiter againPresses;
-
-CDataManager& state() {
-    return *CDataManager::sharedDataManager();
-}
 
 // Null when the placing wins nothing.
 const TournamentPlacingReward* prizeFor(int placing, const Tournament::TournamentGameConfig& config) {
@@ -69,7 +65,7 @@ void TournamentEndLayer::onEnter() {
     addChild(makeSprite(kResultPanel));
     addChild(makeEndScreenButton(kReturnButton, "Return", {this, &TournamentEndLayer::OnClickReturnBtn}));
     addChild(makeEndScreenButton(kAgainButton, "Play Again", {this, &TournamentEndLayer::OnClickAgainBtn}));
-    if (const TournamentRoomPtr room = state().GetTournamentCurrentRoomInfo()) showResult(room->m_config);
+    if (const TournamentRoomPtr room = clientState().GetTournamentCurrentRoomInfo()) showResult(room->m_config);
     addChild(makeLabel(kTime, GetCurrentTime()));
     m_pWaitingPanel = TournamentSignUp::create(this);
 }
@@ -81,8 +77,8 @@ void TournamentEndLayer::onExit() {
 }
 
 void TournamentEndLayer::showResult(const Tournament::TournamentGameConfig& config) {
-    SuserFullInfo& me = state().m_MyUserInfo;
-    const int placing = state().GetMyPlacing();
+    SuserFullInfo& me = clientState().m_MyUserInfo;
+    const int placing = clientState().GetMyPlacing();
     const TournamentPlacingReward* prize = prizeFor(placing, config);
 
     shrinkToWidth(*addTo(*this, makeLabel(kRoomName, config.tournamentroomname())), kRoomNameWidth);
@@ -103,14 +99,14 @@ std::string TournamentEndLayer::GetCurrentTime() {
 }
 
 void TournamentEndLayer::OnClickReturnBtn() {
-    if (const TournamentRoomPtr room = state().GetTournamentCurrentRoomInfo()) room->m_iApplied = 0;
+    if (const TournamentRoomPtr room = clientState().GetTournamentCurrentRoomInfo()) room->m_iApplied = 0;
     postNotification(NOTIFICATION_GOTO_MAINMENU);
 }
 
 void TournamentEndLayer::OnClickAgainBtn() {
     if (!againPresses.accept()) return;
 
-    const TournamentRoomPtr room = state().GetTournamentCurrentRoomInfo();
+    const TournamentRoomPtr room = clientState().GetTournamentCurrentRoomInfo();
     if (!room) {
         OnClickReturnBtn();
     } else if (canAfford(*room)) {

@@ -5,7 +5,7 @@
 #include "Classes/Lobby/Tournament/SignUpBar.h"
 #include "Classes/Lobby/Tournament/SignUpRules.h"
 #include "Classes/Lobby/Tournament/TournamentEndLayer.h"
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 #include <fmt/format.h>
 
@@ -41,7 +41,7 @@ void TournamentSignUp::onExit() {
 }
 
 void TournamentSignUp::UpdateSignUpProgress() {
-    const TournamentRoomPtr room = CDataManager::sharedDataManager()->GetTournamentCurrentRoomInfo();
+    const TournamentRoomPtr room = clientState().GetTournamentCurrentRoomInfo();
     if (!room || !isRunning()) return;
 
     const int applicants = room->m_iApplyUserCount;
@@ -52,7 +52,7 @@ void TournamentSignUp::UpdateSignUpProgress() {
 void TournamentSignUp::OnClickQuitBtn() {
     if (!quitPresses.accept()) return;
 
-    if (const TournamentRoomPtr room = CDataManager::sharedDataManager()->GetTournamentCurrentRoomInfo()) {
+    if (const TournamentRoomPtr room = clientState().GetTournamentCurrentRoomInfo()) {
         RoomRequests(*room).withdraw();
     } else {
         m_pEndScreen->removeChild(this);

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 constexpr Cards kAces{0x01, 0x11, 0x21};
 constexpr Cards kNothing{0x02, 0x13, 0x26};
 constexpr Chips kChips = 50'000;
-constexpr Chips kSmallestSitAndGo = 2'500;
+constexpr Chips kSmallestSitAndGo = 5'000;
 constexpr int kExpressCup = 1;
 constexpr int kChaiBreak = 3;
 
@@ -284,7 +284,7 @@ TEST_F(TablesTest, APlayerWhoIsCutOffComesBackToHisHandWhileItLasts) {
 }
 
 TEST_F(TablesTest, ASitAndGoEndsWithThePlaceItsPrizeAndTheWayBackToTheLobby) {
-    const std::map<int, Chips> prizes{{1, 2'500}, {2, 1'500}, {3, 1'000}, {4, 0}, {5, 0}};
+    const std::map<int, Chips> prizes{{1, 5'000}, {2, 1'000}, {3, 500}, {4, 0}, {5, 0}};
     WireClient& me = loggedIn("asha");
     std::set<int> places;
     for (int game = 0; game < 25; ++game) {
@@ -320,7 +320,7 @@ TEST_F(TablesTest, AWinnerWhoLeavesDuringTheLastResultStillWins) {
     });
     me.leaveTable();
     EXPECT_EQ(me.take<GamerServerTotalScoreChanged>(Command::TotalScoreChanged).totalscoreafterchanged(),
-              kChips + 1'500);
+              kChips + 4'000);
 }
 
 TEST_F(TablesTest, ATournamentRunsFromItsListToItsResult) {

@@ -9,14 +9,14 @@ struct SitAndGoRoom {
     Chips fee;
     int regulars;
 
-    // Five fees, shared 50, 30 and 20 in a hundred.
-    constexpr Prizes prizes() const { return {fee * 5 / 2, fee * 3 / 2, fee}; }
+    // The winner takes every fee, as the client's help page promises. The house consoles the rest of the podium.
+    constexpr Prizes prizes() const { return {fee * kSeatCount, fee, fee / 2}; }
     // What the room list shows, and a quick start names the room by.
     constexpr Chips firstPrize() const { return prizes()[0]; }
 };
 
 inline constexpr SitAndGoRoom kSitAndGoRooms[] = {
-    {1'000, 412}, {4'000, 265}, {10'000, 148}, {40'000, 71}, {100'000, 34}, {200'000, 12},
+    {1'000, 412}, {4'000, 265}, {10'000, 148}, {20'000, 71}, {50'000, 34}, {100'000, 12},
 };
 
 class SitAndGoTable : public ContestTable {

@@ -69,6 +69,22 @@ inline constexpr TournamentRoom kTournamentRooms[] = {
      40'000,
      {150'000, 60'000, 40'000},
      64},
+    {5,
+     "Monsoon Rush",
+     "For those who have outgrown the Express Cup. It starts as soon as it is full.",
+     Tournament::START_KEY_WHEN_FULL,
+     0min,
+     10'000,
+     {30'000, 15'000, 5'000},
+     187},
+    {6,
+     "Sunset Classic",
+     "A steady field and a fair prize, every quarter of an hour, for a buy-in of 20,000 chips.",
+     Tournament::START_KEY_PERIODIC,
+     15min,
+     20'000,
+     {60'000, 30'000, 10'000},
+     92},
 };
 
 } // namespace localhall

@@ -282,7 +282,7 @@ TEST_F(ContestPlayTest, IWinASitAndGo) {
     player.wait(0.5);
     player.shot("hall-sit-and-go-won");
     player.tap("OK");
-    expectToBeBackWithAGainOf(2500 - kSitAndGoFee);
+    expectToBeBackWithAGainOf(5000 - kSitAndGoFee);
 }
 
 TEST_F(ContestPlayTest, ILoseASitAndGo) {
