@@ -36,6 +36,8 @@ struct HallOptions {
 
     // Told what a developer would like to see, such as logins and feedback mails.
     std::function<void(const std::string&)> log;
+    // Told every packet that goes out, as its bytes.
+    std::function<void(const std::string&)> overhear;
 };
 
 } // namespace localhall

@@ -57,8 +57,8 @@ public:
 private:
     Listener::Opener packetsFor(const Router& router) {
         return [this, &router](Connection& connection) {
-            return std::make_unique<PacketConversation>(connection, router,
-                                                        [this](Peer& peer) { accounts.logOut(peer); });
+            return std::make_unique<PacketConversation>(
+                connection, router, [this](Peer& peer) { accounts.logOut(peer); }, world.options.overhear);
         };
     }
 

@@ -89,6 +89,8 @@ void CHttpAvatar::DeleteAllDownLoadingFile() {
     std::vector<std::string> fileNames;
     StrUtils::SplitStringA(myReadFile(downloadingMarker()), kMarkerSeparator, fileNames);
     for (const std::string& fileName : fileNames) {
+        // Other applications can write to the folder, and must not have the client delete files outside it.
+        if (fileName.find('/') != std::string::npos) continue;
         if (fileName.size() >= kShortestFileName) std::remove((GetAvatarSavePath() + fileName).c_str());
     }
     std::remove(downloadingMarker().c_str());

@@ -134,12 +134,12 @@ TEST_F(AvatarCacheTest, NothingIsFetchedWithoutAFolderAndOnlyMineWithTheSwitchOf
 }
 
 TEST_F(AvatarCacheTest, TheLaunchDeletesUnfinishedDownloads) {
-    for (const char* name : {"unfinished.png", "finished.png", "tiny.png"}) save(name, picture);
-    save(kDownloading, std::string("unfinished.png") + kSeparator + "tiny.png" + kSeparator);
+    for (const char* name : {"unfinished.png", "finished.png", "tiny.png", "../outside.png"}) save(name, picture);
+    save(kDownloading, std::string("unfinished.png") + kSeparator + "tiny.png" + kSeparator + "../outside.png");
     launch();
 
     EXPECT_FALSE(saved("unfinished.png") || saved(kDownloading));
-    EXPECT_TRUE(saved("finished.png") && saved("tiny.png"));
+    EXPECT_TRUE(saved("finished.png") && saved("tiny.png") && saved("../outside.png"));
 }
 
 TEST_F(AvatarCacheTest, AnUploadIsAFormOfOnePictureAndOnlyResultOneIsReported) {

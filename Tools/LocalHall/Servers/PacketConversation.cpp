@@ -11,8 +11,9 @@ constexpr std::size_t kLargestPacket = 65532;
 
 } // namespace
 
-PacketConversation::PacketConversation(Connection& connection, const Router& router, std::function<void(Peer&)> onGone)
-    : m_connection(connection), m_router(router), m_onGone(std::move(onGone)) {}
+PacketConversation::PacketConversation(Connection& connection, const Router& router, std::function<void(Peer&)> onGone,
+                                       std::function<void(const std::string&)> onSent)
+    : m_connection(connection), m_router(router), m_onGone(std::move(onGone)), m_onSent(std::move(onSent)) {}
 
 std::size_t PacketConversation::onBytes(std::string_view bytes) {
     const auto used = cutFrames(kPacketFrame, bytes, [this](std::string_view, std::string_view frame) {
@@ -34,6 +35,7 @@ void PacketConversation::send(Command command, const google::protobuf::MessageLi
     writeWord(frame.data(), static_cast<std::uint32_t>(packet.ByteSizeLong()));
     packet.AppendToString(&frame);
     m_connection.write(frame);
+    if (m_onSent) m_onSent(frame.substr(kPacketFrame.headerSize));
 }
 
 void PacketConversation::close() {

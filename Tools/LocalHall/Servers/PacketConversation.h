@@ -8,7 +8,8 @@ namespace localhall {
 
 class PacketConversation : public Conversation, private Peer {
 public:
-    PacketConversation(Connection& connection, const Router& router, std::function<void(Peer&)> onGone);
+    PacketConversation(Connection& connection, const Router& router, std::function<void(Peer&)> onGone,
+                       std::function<void(const std::string&)> onSent);
 
     std::size_t onBytes(std::string_view bytes) override;
     void onClosed() override { m_onGone(*this); }
@@ -21,6 +22,7 @@ private:
     Connection& m_connection;
     const Router& m_router;
     std::function<void(Peer&)> m_onGone;
+    std::function<void(const std::string&)> m_onSent; // may be empty
     bool m_closed = false;
 };
 

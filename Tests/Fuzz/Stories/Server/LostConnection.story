@@ -1,0 +1,73 @@
+step { tap: "bn_Login_AsGuest_s01.png" }
+step { hall { LoginResponse { Result: 0 BasicUserInfo { UserID: 500001 UserNick: "Test Phone" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 50000 UserExperience: 0 Coupon: 0 GameTurnSum: 0 AvatarIndex: -1 Newgiftindex: 0 Newgiftid: 0 } SpeakerCount: 5 NewGameInfo { GameType: 257 GameTypeStatus: 0 } NewGameInfo { GameType: 258 GameTypeStatus: 0 } NewGameInfo { GameType: 259 GameTypeStatus: 0 } Offline2Online: false IsFirstLoginToday: 0 IsNewUser: true } } }
+step { hall { QueryUserInfoResponse { Result: RESULT_SUCCESS BasicUserInfo { UserID: 500001 UserNick: "Test Phone" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 50000 UserExperience: 0 Coupon: 0 GameTurnSum: 0 AvatarIndex: -1 Newgiftindex: 0 Newgiftid: 0 } DetailUserInfo { UserID: 500001 WinCount: 0 LostCount: 0 DrawCount: 0 Gift: "" SpeakerCount: 5 } } } }
+step { hall { GetNotificationResponse { Result: RESULT_SUCCESS SessionID: 0 Notifications { NotificationID: 1 NotificationTitle: "Welcome to Tarrow" NotificationContent: "Your first chips are on the house. Press quick start and we will find you a table." NotificationAddTime: "2024-03-15 12:00:00" NotificationType: NOTIFICATION_TYPE_NORMAL } Notifications { NotificationID: 2 NotificationTitle: "Check in every day" NotificationContent: "Each check-in pays chips, and runs of 5, 10 and 15 days earn a pack on top." NotificationAddTime: "2024-03-14 12:00:00" NotificationType: NOTIFICATION_TYPE_NORMAL } Notifications { NotificationID: 3 NotificationTitle: "The Express Cup" NotificationContent: "Five players, one table, three prizes. The next one is always about to start." NotificationAddTime: "2024-03-13 12:00:00" NotificationType: NOTIFICATION_TYPE_NORMAL } End: true } } }
+step { hall { GetAddFriendRequestListResponse { Result: RESULT_SUCCESS UserID: 500001 SessionID: 0 UserInfos { UserID: 100004 UserNick: "Kabir" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 61200 UserExperience: 1357 Coupon: 0 GameTurnSum: 641 AvatarIndex: 1 Newgiftindex: 0 Newgiftid: 0 } End: true } } }
+step { hall { AddFriendRequest { UserIDAdd: 100004 UserIDAdded: 500001 UserInfoAdd { UserID: 100004 UserNick: "Kabir" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 61200 UserExperience: 1357 Coupon: 0 GameTurnSum: 641 AvatarIndex: 1 Newgiftindex: 0 Newgiftid: 0 } } } }
+step { hall { GetOfflineMsgResponse { Result: RESULT_SUCCESS UserID: 500001 SessionID: 0 Msgs { UserIDFrom: 100001 UserIDTo: 500001 Msg: "Welcome to the hall! See you at the tables." UserInfoFrom { UserID: 100001 UserNick: "Priya" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 86400 UserExperience: 357 Coupon: 0 GameTurnSum: 173 AvatarIndex: 7 Newgiftindex: 1 Newgiftid: 42 } } End: true } } }
+step { wait: 11 }
+step { tap: "bn_mainmenu_rightui-0.png" }
+step { hall { QuickStartResponse { Result: RESULT_SUCCESS TableInfo { GameType: GAME_TYPE_TARROW_NORMAL TableID: 1 SeatCount: 5 TableUserInfo { SeatID: 0 BasicInfo { UserID: 500001 UserNick: "Test Phone" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 50000 UserExperience: 0 Coupon: 0 GameTurnSum: 0 AvatarIndex: -1 Newgiftindex: 0 Newgiftid: 0 } TakeInScore: 50000 } TableUserInfo { SeatID: 3 BasicInfo { UserID: 100019 UserNick: "Dev" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 96800 UserExperience: 417 Coupon: 0 GameTurnSum: 197 AvatarIndex: 2 Newgiftindex: 0 Newgiftid: 0 } TakeInScore: 96800 } TableUserInfo { SeatID: 4 BasicInfo { UserID: 100020 UserNick: "Pooja" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 184600 UserExperience: 363 Coupon: 0 GameTurnSum: 171 AvatarIndex: 9 Newgiftindex: 0 Newgiftid: 0 } TakeInScore: 184600 } Serialized: "\010d\020\024\030\320\017 \200\031(\200\310\0010\004" } } } }
+step { hall { QueryUserInfoResponse { Result: RESULT_SUCCESS BasicUserInfo { UserID: 500001 UserNick: "Test Phone" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 50000 UserExperience: 0 Coupon: 0 GameTurnSum: 0 AvatarIndex: -1 Newgiftindex: 0 Newgiftid: 0 } DetailUserInfo { UserID: 500001 WinCount: 0 LostCount: 0 DrawCount: 0 Gift: "" SpeakerCount: 5 } } } }
+step { hall { QueryUserInfoResponse { Result: RESULT_SUCCESS BasicUserInfo { UserID: 100019 UserNick: "Dev" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 96800 UserExperience: 417 Coupon: 0 GameTurnSum: 197 AvatarIndex: 2 Newgiftindex: 0 Newgiftid: 0 } DetailUserInfo { UserID: 100019 WinCount: 55 LostCount: 142 DrawCount: 0 Gift: "" SpeakerCount: 0 } } } }
+step { hall { QueryUserInfoResponse { Result: RESULT_SUCCESS BasicUserInfo { UserID: 100020 UserNick: "Pooja" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 184600 UserExperience: 363 Coupon: 0 GameTurnSum: 171 AvatarIndex: 9 Newgiftindex: 0 Newgiftid: 0 } DetailUserInfo { UserID: 100020 WinCount: 48 LostCount: 123 DrawCount: 0 Gift: "" SpeakerCount: 0 } } } }
+step { wait: 3 }
+step { hall { LogicData { GameStart { Dealer: 0 GameingSeatID: [0, 3, 4] GameScore { SeatID: 0 ScoreAdd: 100 } GameScore { SeatID: 3 ScoreAdd: 100 } GameScore { SeatID: 4 ScoreAdd: 100 } } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 3 CurrentFilter: 11 ScoreToAddMin: 100 ScoreToAddMax: 200 } } } }
+step { wait: 17 }
+step { hall { LogicData { AddScore { SeatID: 3 Score: 100 MingPai: false Allin: false } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 4 CurrentFilter: 11 ScoreToAddMin: 100 ScoreToAddMax: 200 } } } }
+step { wait: 7 }
+step { hall { LogicData { LookCard { SeatID: 4 } } } }
+step { wait: 2 }
+step { hall { LogicData { AddScore { SeatID: 4 Score: 400 MingPai: true Allin: false } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 0 CurrentFilter: 11 ScoreToAddMin: 200 ScoreToAddMax: 400 } } } }
+step { wait: 5 }
+step { tap: "BLIND" }
+step { hall { LogicData { AddScore { SeatID: 0 Score: 200 MingPai: false Allin: false } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 3 CurrentFilter: 11 ScoreToAddMin: 200 ScoreToAddMax: 400 } } } }
+step { wait: 4 }
+step { cut { } }
+step { hall { LoginResponse { Result: 0 BasicUserInfo { UserID: 500001 UserNick: "Test Phone" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 49700 UserExperience: 0 Coupon: 0 GameTurnSum: 0 AvatarIndex: -1 Newgiftindex: 0 Newgiftid: 0 } SpeakerCount: 5 NewGameInfo { GameType: 257 GameTypeStatus: 0 } NewGameInfo { GameType: 258 GameTypeStatus: 0 } NewGameInfo { GameType: 259 GameTypeStatus: 0 } Offline2Online: true IsFirstLoginToday: 0 IsNewUser: false } } }
+step { hall { QueryUserInfoResponse { Result: RESULT_SUCCESS BasicUserInfo { UserID: 500001 UserNick: "Test Phone" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 49700 UserExperience: 0 Coupon: 0 GameTurnSum: 0 AvatarIndex: -1 Newgiftindex: 0 Newgiftid: 0 } DetailUserInfo { UserID: 500001 WinCount: 0 LostCount: 0 DrawCount: 0 Gift: "" SpeakerCount: 5 } } } }
+step { hall { Offline2OnlineResponse { UserID: 500001 GameType: 257 TableInfo { GameType: GAME_TYPE_TARROW_NORMAL TableID: 1 SeatCount: 5 TableUserInfo { SeatID: 0 BasicInfo { UserID: 500001 UserNick: "Test Phone" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 50000 UserExperience: 0 Coupon: 0 GameTurnSum: 0 AvatarIndex: -1 Newgiftindex: 0 Newgiftid: 0 } TakeInScore: 50000 } TableUserInfo { SeatID: 3 BasicInfo { UserID: 100019 UserNick: "Dev" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 96800 UserExperience: 417 Coupon: 0 GameTurnSum: 197 AvatarIndex: 2 Newgiftindex: 0 Newgiftid: 0 } TakeInScore: 96800 } TableUserInfo { SeatID: 4 BasicInfo { UserID: 100020 UserNick: "Pooja" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 184600 UserExperience: 363 Coupon: 0 GameTurnSum: 171 AvatarIndex: 9 Newgiftindex: 0 Newgiftid: 0 } TakeInScore: 184600 } Serialized: "\010d\020\024\030\320\017 \200\031(\200\310\0010\004" } Offline2OnlineGameScene: "\010\000\020\000\020\003\020\004\032\005\010\000\020\254\002\032\005\010\003\020\310\001\032\005\010\004\020\364\003 \003(\0240\0138\310\001@\220\003H\000P\004" } } }
+step { hall { QueryUserInfoResponse { Result: RESULT_SUCCESS BasicUserInfo { UserID: 500001 UserNick: "Test Phone" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 49700 UserExperience: 0 Coupon: 0 GameTurnSum: 0 AvatarIndex: -1 Newgiftindex: 0 Newgiftid: 0 } DetailUserInfo { UserID: 500001 WinCount: 0 LostCount: 0 DrawCount: 0 Gift: "" SpeakerCount: 5 } } } }
+step { hall { QueryUserInfoResponse { Result: RESULT_SUCCESS BasicUserInfo { UserID: 100019 UserNick: "Dev" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 96600 UserExperience: 417 Coupon: 0 GameTurnSum: 197 AvatarIndex: 2 Newgiftindex: 0 Newgiftid: 0 } DetailUserInfo { UserID: 100019 WinCount: 55 LostCount: 142 DrawCount: 0 Gift: "" SpeakerCount: 0 } } } }
+step { hall { QueryUserInfoResponse { Result: RESULT_SUCCESS BasicUserInfo { UserID: 100020 UserNick: "Pooja" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 184100 UserExperience: 363 Coupon: 0 GameTurnSum: 171 AvatarIndex: 9 Newgiftindex: 0 Newgiftid: 0 } DetailUserInfo { UserID: 100020 WinCount: 48 LostCount: 123 DrawCount: 0 Gift: "" SpeakerCount: 0 } } } }
+step { wait: 6 }
+step { hall { LogicData { AddScore { SeatID: 3 Score: 200 MingPai: false Allin: false } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 4 CurrentFilter: 3 ScoreToAddMin: 400 ScoreToAddMax: 800 } } } }
+step { wait: 10 }
+step { hall { LogicData { AddScore { SeatID: 4 Score: 800 MingPai: true Allin: false } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 0 CurrentFilter: 11 ScoreToAddMin: 400 ScoreToAddMax: 800 } } } }
+step { wait: 15 }
+step { tap: "PACK" }
+step { hall { LogicData { GiveUp { SeatID: 0 } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 3 CurrentFilter: 139 ScoreToAddMin: 400 ScoreToAddMax: 800 } } } }
+step { wait: 1 }
+step { hall { LogicData { AddScore { SeatID: 3 Score: 400 MingPai: false Allin: false } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 4 CurrentFilter: 131 ScoreToAddMin: 800 ScoreToAddMax: 1600 } } } }
+step { wait: 10 }
+step { tap: "bn_GamePlay_MenuTopRight_s01.png" }
+step { hall { LogicData { AddScore { SeatID: 4 Score: 1600 MingPai: true Allin: false } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 3 CurrentFilter: 139 ScoreToAddMin: 800 ScoreToAddMax: 1600 } } } }
+step { wait: 5 }
+step { tap: "Stand Up" }
+step { hall { LeaveSeatResponse { Result: RESULT_SUCCESS UserID: 500001 TableID: 1 SeatID: 0 } } }
+step { wait: 5 }
+step { hall { LogicData { LookCard { SeatID: 3 } } } }
+step { wait: 6 }
+step { tap: "bn_GamePlay_SitdownTexas_s01.png" }
+step { hall { EnterSeatResponse { Result: RESULT_SUCCESS TableID: 1 SeatID: 2 ScoreTakeIn: 49700 } } }
+step { hall { QueryUserInfoResponse { Result: RESULT_SUCCESS BasicUserInfo { UserID: 500001 UserNick: "Test Phone" UserAvatar: "" UserGender: GENDER_UNKNOWN UserScore: 49700 UserExperience: 0 Coupon: 0 GameTurnSum: 0 AvatarIndex: -1 Newgiftindex: 0 Newgiftid: 0 } DetailUserInfo { UserID: 500001 WinCount: 0 LostCount: 0 DrawCount: 0 Gift: "" SpeakerCount: 5 } } } }
+step { hall { LogicData { AddScore { SeatID: 3 Score: 3200 MingPai: true Allin: false } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 4 CurrentFilter: 131 ScoreToAddMin: 3200 ScoreToAddMax: 3200 } } } }
+step { wait: 8 }
+step { hall { LogicData { AddScore { SeatID: 4 Score: 3200 MingPai: true Allin: false } } } }
+step { hall { LogicData { ChangeCurrentUser { CurrentUser: 3 CurrentFilter: 131 ScoreToAddMin: 3200 ScoreToAddMax: 3200 } } } }
+step { wait: 3 }
+step { back { } }
+step { wait: 6 }
+step { tap: "OK" }
+step { hall { TotalScoreChanged { Userid: 500001 TotalScoreChanged: 0 TotalScoreAfterChanged: 49700 Reason: SCORE_REASON_0 } } }
+step { hall { LeaveTableResponse { Result: RESULT_SUCCESS UserID: 500001 } } }
