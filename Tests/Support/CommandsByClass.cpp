@@ -110,6 +110,10 @@ std::optional<Value> lookUp(const std::map<std::string, Value>& table, const goo
 
 } // namespace
 
-std::optional<Command> requestCommandOf(const google::protobuf::MessageLite& message) { return lookUp(kRequestCommands, message); }
+std::optional<Command> requestCommandOf(const google::protobuf::MessageLite& message) {
+    return lookUp(kRequestCommands, message);
+}
 
-std::optional<int32_t> gameCommandOf(const google::protobuf::MessageLite& message) { return lookUp(kGameCommands, message); }
+std::optional<int32_t> gameCommandOf(const google::protobuf::MessageLite& message) {
+    return lookUp(kGameCommands, message);
+}

@@ -48,7 +48,8 @@ ScriptedHall::Request decode(Server server, std::string_view header, std::string
 }
 
 // The bytes of the message in a request, if it is the one asked for.
-std::optional<std::string> contentOf(const ScriptedHall::Request& request, Command command, std::optional<int32_t> gameCommand) {
+std::optional<std::string> contentOf(const ScriptedHall::Request& request, Command command,
+                                     std::optional<int32_t> gameCommand) {
     if (request.command != command) return std::nullopt;
     if (!gameCommand) return request.body;
 
@@ -147,7 +148,8 @@ bool ScriptedHall::exchange() {
             readRequests(server);
         } while (portOf(server).acceptNext());
     }
-    return isQuiet(client.dispatch, portOf(Server::Dispatch)) && isQuiet(client.room, portOf(Server::Game)) && isQuiet(client.tarnwick, portOf(Server::PayOrder));
+    return isQuiet(client.dispatch, portOf(Server::Dispatch)) && isQuiet(client.room, portOf(Server::Game)) &&
+           isQuiet(client.tarnwick, portOf(Server::PayOrder));
 }
 
 void ScriptedHall::readRequests(Server server) {
@@ -195,7 +197,9 @@ void ScriptedHall::send(Command command, const Message& message) {
     sendBytes(frame(command, message));
 }
 
-void ScriptedHall::send(Command command) { sendBytes(frame(command)); }
+void ScriptedHall::send(Command command) {
+    sendBytes(frame(command));
+}
 
 void ScriptedHall::sendLogic(const Message& gameMessage) {
     EXPECT_TRUE(gameMessage.IsInitialized()) << gameMessage.GetTypeName() << " lacks a required field";
@@ -229,7 +233,9 @@ bool ScriptedHall::isConnected(Server server) {
     return portOf(server).isConnected();
 }
 
-uint16_t ScriptedHall::port(Server server) const { return portOf(server).number(); }
+uint16_t ScriptedHall::port(Server server) const {
+    return portOf(server).number();
+}
 
 bool ScriptedHall::take(Message& message, std::optional<Command> command) {
     const std::optional<int32_t> gameCommand = gameCommandOf(message);

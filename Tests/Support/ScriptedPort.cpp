@@ -41,7 +41,9 @@ void closeSocket(int& socket) {
 
 } // namespace
 
-ScriptedPort::ScriptedPort() : m_reservation(boundSocket(0)), m_number(portOf(m_reservation)) { setListening(true); }
+ScriptedPort::ScriptedPort() : m_reservation(boundSocket(0)), m_number(portOf(m_reservation)) {
+    setListening(true);
+}
 
 ScriptedPort::~ScriptedPort() {
     closeSocket(m_connection);

@@ -4,8 +4,8 @@
 #include "Classes/AppFrame/Helpers/Utility.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
-#include "Classes/State/ClientState.h"
 #include "Classes/Network/BroadcastTypes.h"
+#include "Classes/State/ClientState.h"
 #include "Classes/State/Containers.h"
 
 #include <array>

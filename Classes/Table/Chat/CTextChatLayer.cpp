@@ -113,7 +113,8 @@ void CTextChatLayer::onSend() {
     const std::time_t now = Clock::unixTime();
     std::time_t& lastSend = clientState().m_tLastTableChatSend;
     if (now - lastSend < kSecondsBetweenLines) {
-        return TipLayer::showTip(localized("alert for chat sending time interval limitation"), kTooSoonSeconds, false, false);
+        return TipLayer::showTip(localized("alert for chat sending time interval limitation"), kTooSoonSeconds, false,
+                                 false);
     }
 
     lastSend = now;

@@ -45,5 +45,6 @@ TableViewCell* makeLineCell(TableView& list, const FoolText& style, const std::s
 }
 
 void showLineInFull(const TableViewCell& row) {
-    if (const auto* label = row.childByTag<Label>(kTextTag)) TipLayer::showTip(label->text(), kFullLineSeconds, true, true);
+    if (const auto* label = row.childByTag<Label>(kTextTag))
+        TipLayer::showTip(label->text(), kFullLineSeconds, true, true);
 }

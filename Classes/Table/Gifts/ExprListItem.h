@@ -10,7 +10,8 @@ class ExprListItem : public engine::MenuItem {
 public:
     // A picture's name may be empty.
     static ExprListItem* CreateItemWithSpriteName(std::string_view normal, std::string_view selected,
-                                                  std::string_view disabled, std::function<void(ExprListItem&)> onClick);
+                                                  std::string_view disabled,
+                                                  std::function<void(ExprListItem&)> onClick);
 
     // Only the first call counts.
     void InitExprItemInfo(const ExprItemInfo& expression);

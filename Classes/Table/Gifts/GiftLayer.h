@@ -1,5 +1,6 @@
 // The table's shop, opened for the player on one seat: gifts to buy, expressions to throw, and the gifts that I own.
-// The table keeps it, and with it the catalogues; each showing builds it anew. The catalogues have a source of their own.
+// The table keeps it, and with it the catalogues; each showing builds it anew. The catalogues have a source of their
+// own.
 #pragma once
 
 #include "Classes/AppFrame/Widgets/GCGameLayer.h"

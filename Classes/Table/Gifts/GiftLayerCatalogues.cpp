@@ -37,7 +37,9 @@ bool expressionsFetched = false;
 struct CacheLine {
     std::vector<std::string> fields;
 
-    int number(std::size_t field, int fallback) const { return field < fields.size() ? leadingInt(fields[field]) : fallback; }
+    int number(std::size_t field, int fallback) const {
+        return field < fields.size() ? leadingInt(fields[field]) : fallback;
+    }
 };
 
 std::string cachePath(const char* file) {
@@ -56,7 +58,8 @@ std::optional<std::vector<CacheLine>> readCache(const char* file) {
 
 // None unless the request succeeded and its reply is a list of records that can all be read.
 template <class Entry>
-std::optional<std::vector<Entry>> readReply(const HttpResponse& response, Entry (*read)(const JsonValue&), bool (*isKnown)(int id)) {
+std::optional<std::vector<Entry>> readReply(const HttpResponse& response, Entry (*read)(const JsonValue&),
+                                            bool (*isKnown)(int id)) {
     const JsonValue reply = JsonValue::parse(response.body);
     if (!response.succeeded || !reply.isArray()) return std::nullopt;
 
@@ -125,7 +128,8 @@ void GiftLayer::ReadGiftConf() {
     const auto lines = readCache(kGiftCache);
     if (!lines) {
         for (const BuiltInGift& gift : kBuiltInGifts) {
-            m_vcGift.push_back({.id = gift.id, .price = gift.price, .validDays = gift.validDays, .discount = gift.discount});
+            m_vcGift.push_back(
+                {.id = gift.id, .price = gift.price, .validDays = gift.validDays, .discount = gift.discount});
         }
         return;
     }
@@ -134,14 +138,16 @@ void GiftLayer::ReadGiftConf() {
                                 .price = line.number(1, kNoValue),
                                 .validDays = line.number(2, kNoValue),
                                 .discount = line.number(3, 0)};
-        if (JudgeLocalHaveGiftById(gift.id) && gift.price != kNoValue && gift.validDays != kNoValue) m_vcGift.push_back(gift);
+        if (JudgeLocalHaveGiftById(gift.id) && gift.price != kNoValue && gift.validDays != kNoValue)
+            m_vcGift.push_back(gift);
     }
 }
 
 void GiftLayer::ReadExprConf() {
     const auto lines = readCache(kExpressionCache);
     if (!lines) {
-        for (const BuiltInExpression& builtIn : kBuiltInExpressions) m_vcExpression.push_back({builtIn.id, builtIn.price});
+        for (const BuiltInExpression& builtIn : kBuiltInExpressions)
+            m_vcExpression.push_back({builtIn.id, builtIn.price});
         return;
     }
     for (const CacheLine& line : *lines) {
@@ -160,7 +166,8 @@ void GiftLayer::WriteGiftConf() const {
 
 void GiftLayer::WriteExprConf() const {
     std::string text;
-    for (const ExprItemInfo& expression : m_vcExpression) text += fmt::format("{}={}\n", expression.id, expression.price);
+    for (const ExprItemInfo& expression : m_vcExpression)
+        text += fmt::format("{}={}\n", expression.id, expression.price);
     Files::write(cachePath(kExpressionCache), text);
 }
 
@@ -179,9 +186,10 @@ void GiftLayer::requestCatalogue(const char* path, void (GiftLayer::*onResponse)
     HttpRequest request;
     request.url = buildSettings().giftService + path;
     request.headers = formHeaders();
-    HttpClient::shared().send(std::move(request), [panel = Ref<GiftLayer>(this), onResponse](const HttpResponse& response) {
-        (panel.get()->*onResponse)(response);
-    });
+    HttpClient::shared().send(std::move(request),
+                              [panel = Ref<GiftLayer>(this), onResponse](const HttpResponse& response) {
+                                  (panel.get()->*onResponse)(response);
+                              });
 }
 
 void GiftLayer::OnGetGiftInfoResponse(const HttpResponse& response) {

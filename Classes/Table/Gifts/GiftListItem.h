@@ -11,7 +11,8 @@ class GiftListItem : public engine::MenuItem {
 public:
     // A picture's name may be empty.
     static GiftListItem* CreateItemWithSpriteName(std::string_view normal, std::string_view selected,
-                                                  std::string_view disabled, std::function<void(GiftListItem&)> onClick);
+                                                  std::string_view disabled,
+                                                  std::function<void(GiftListItem&)> onClick);
 
     void InitGiftItemInfo(const GiftItemInfo& gift);
     // The tile stays blank for a gift that the catalogue does not list.

@@ -1,4 +1,5 @@
-// The horn panel: the lines that have gone out to the whole hall, and a field in which a player who owns horns adds one.
+// The horn panel: the lines that have gone out to the whole hall, and a field in which a player who owns horns adds
+// one.
 #pragma once
 
 #include "Classes/Table/Horn/HornDelegates.h"
@@ -7,7 +8,9 @@
 #include "Platform/Engine/Widgets/MenuItem.h"
 #include "Platform/Engine/Widgets/TableView.h"
 
-class XiaolabaLayer : public engine::ColorLayer, private engine::TableViewDataSource, private engine::TableViewDelegate {
+class XiaolabaLayer : public engine::ColorLayer,
+                      private engine::TableViewDataSource,
+                      private engine::TableViewDelegate {
 public:
     static XiaolabaLayer* create();
     XiaolabaLayer();

@@ -2,8 +2,8 @@
 #include "Classes/Table/Screen/GamePlayLayerVEZ.h"
 
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
-#include "Classes/Table/Screen/GamePlayMainMenuLayerVEZ2.h"
 #include "Classes/Table/Gifts/GiftLayer.h"
+#include "Classes/Table/Screen/GamePlayMainMenuLayerVEZ2.h"
 #include "Classes/Table/Screen/MyTable.h"
 #include "Classes/Table/Tournament/TournamentGameInfo.h"
 #include "Classes/Table/Tournament/TournamentResultLayer.h"

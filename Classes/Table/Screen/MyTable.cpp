@@ -22,7 +22,8 @@ bool requireMySeat() {
 
 void sayAtTable(GameServer::EnumChatType type, const std::string& text) {
     const SuserFullInfo& me = clientState().m_MyUserInfo;
-    NetworkMsgSender::sharedNetworkMsgSender()->TableChat(me.m_iTableID, me.m_uUserID, me.m_iSeatID, type, text, me.m_strNickName);
+    NetworkMsgSender::sharedNetworkMsgSender()->TableChat(me.m_iTableID, me.m_uUserID, me.m_iSeatID, type, text,
+                                                          me.m_strNickName);
 }
 
 std::vector<LogicSeat> occupiedSeats() {
