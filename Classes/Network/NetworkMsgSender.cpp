@@ -72,7 +72,9 @@ void NetworkMsgSender::stopNetworkThread() {
 }
 
 void NetworkMsgSender::SendMsgToNetwork(const PB::Packet* packet) {
-    if (CDataManager::sharedDataManager()->m_bLocalGame) {
+    // A host result is no request, and may be a purchase's only word: the local game, which belongs to the GL thread,
+    // must not swallow it.
+    if (CDataManager::sharedDataManager()->m_bLocalGame && commandOf(*packet) != Command::HostResult) {
         CLocalGameManager::SharedLocalGameManager()->SendPacketToLocalServer(packet);
     } else {
         NetworkMsgReceiver::sharedNetworkMsgReceiver()->SendMsgToNetwork(*packet);

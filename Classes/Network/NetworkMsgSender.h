@@ -63,7 +63,8 @@ public:
     bool IsNetworkClientInited() const { return m_pNetworkClient != nullptr; }
     NetworkClient* getNetworkClient() const { return m_pNetworkClient; }
 
-    // To the network thread, or to the local game while one is on. Any thread may call it.
+    // To the network thread, or to the local game while one is on; a host result always takes the network thread's
+    // loop back. Any thread may call it.
     void SendMsgToNetwork(const PB::Packet* packet);
 
     // Connections and login

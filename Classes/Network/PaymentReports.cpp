@@ -23,10 +23,13 @@ size_t discardReply(char*, size_t size, size_t count, void*) {
     return size * count;
 }
 
+// A report that could not even be set up is not the service's failure, and is not shown.
+enum class Transfer { NotStarted, Done, Failed };
+
 // A POST of `json` when there is one, else a GET. A refusal by the service is a failure too.
-bool transfer(const std::string& url, const char* json) {
+Transfer transfer(const std::string& url, const char* json) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) return false;
+    if (!curl) return Transfer::NotStarted;
 
     curl_slist* lines = json ? curl_slist_append(nullptr, "Content-Type: application/json") : nullptr;
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
@@ -39,7 +42,7 @@ bool transfer(const std::string& url, const char* json) {
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, discardReply);
-    return curl_easy_perform(curl.get()) == CURLE_OK;
+    return curl_easy_perform(curl.get()) == CURLE_OK ? Transfer::Done : Transfer::Failed;
 }
 
 void showFailure(const std::string& advice) {
@@ -61,11 +64,12 @@ void reportCarrierBilling(const std::string& billing) {
     url += "&appCode=" + percentEncode(buildSettings().carrierAppCode);
     if (!fields.isSound()) return;
 
-    if (!transfer(url, nullptr)) showFailure(localized("Service phone number"));
+    if (transfer(url, nullptr) == Transfer::Failed) showFailure(localized("Service phone number"));
 }
 
 void reportStorePurchase(const std::string& purchase) {
-    if (!transfer(buildSettings().paymentService + "/payment/googleplay/callback", purchase.c_str())) {
+    if (transfer(buildSettings().paymentService + "/payment/googleplay/callback", purchase.c_str()) ==
+        Transfer::Failed) {
         showFailure("Please send email to " + buildSettings().supportMailbox);
     }
 }

@@ -139,9 +139,11 @@ void NetworkClient::connect(Link& link, const std::string& host, uint32_t port, 
 void NetworkClient::DisconnectRoom() {
     if (m_room.isOpen()) {
         m_room.socket->Close();
-    } else {
-        postEvent(Command::RoomClosed);
+        return;
     }
+    // A connect still under way is called off, or the connection would come up after its end had been reported.
+    if (m_room.socket && m_room.socket->isConnecting()) m_room.socket.reset();
+    postEvent(Command::RoomClosed);
 }
 
 void NetworkClient::DispatchCloseSocket() {

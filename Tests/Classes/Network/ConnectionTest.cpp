@@ -4,6 +4,7 @@
 #include "Classes/AppFrame/Device/DeviceBridge.h"
 #include "Classes/Network/Packet.h"
 #include "Classes/Network/Transport/NetworkClient.h"
+#include "Platform/Threading/SocketAddress.h"
 
 #include <google/protobuf/stubs/logging.h>
 
@@ -273,6 +274,18 @@ TEST_F(ConnectionTest, ALogoutIsAnnouncedOnceEvenWithoutAConnection) {
     sender.DisconnectRoomSocket();
     hall.settle();
     EXPECT_EQ(posts.take(), Posts{kStateChange});
+}
+
+TEST_F(ConnectionTest, ADisconnectCallsOffAConnectStillUnderWay) {
+    Roadblock roadblock(client);
+    sender.ConnectRoom({"127.0.0.1", hall.port(Server::Game)});
+    sender.DisconnectRoomSocket();
+    roadblock.lift();
+    hall.settle();
+
+    EXPECT_FALSE(hall.isConnected());
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+    EXPECT_FALSE(data.m_bConnected);
 }
 
 TEST_F(ConnectionTest, AClosingGameServerDiscardsPendingRequestsButNotHostResults) {

@@ -1,9 +1,13 @@
 #include "Tests/Classes/Network/NetworkTest.h"
 
+#include "Classes/AppFrame/Device/DeviceBridge.h"
 #include "Classes/Network/LocalGame/CLocalDataManager.h"
 #include "Classes/Network/LocalGame/CLocalGameManager.h"
 #include "Classes/Network/Packet.h"
+#include "Classes/Network/Transport/NetworkClient.h"
 #include "Platform/Engine/Director.h"
+
+#include <thread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -51,6 +55,18 @@ TEST_F(LocalGameTest, WithoutALogicServerEverythingIsDropped) {
     game.StopGame();
     EXPECT_FALSE(hall.isConnected(Server::Dispatch));
     EXPECT_EQ(receiver.gameLogicRecordCount(), 0U);
+}
+
+TEST_F(LocalGameTest, AResultOfTheHostStillArrivesFromAnyThread) {
+    game.StartGame(GameServer::GAME_TYPE_TARROW_NORMAL);
+    story.clear();
+    NotificationLog posts{NOTIFICATION_AVATAR_SELECT_SUCESS};
+    std::thread([] { DeviceBridge::sharedDevice()->CreateAvatarRet("photo.png"); }).join();
+    sender.getNetworkClient()->status();
+    hall.settle();
+
+    EXPECT_EQ(posts.take(), (Posts{with(NOTIFICATION_AVATAR_SELECT_SUCESS, "photo.png")}));
+    EXPECT_THAT(story, IsEmpty());
 }
 
 TEST_F(LocalGameTest, AGameRunsFromItsQuickStartAnswerUntilTheNextClearsTheTable) {
