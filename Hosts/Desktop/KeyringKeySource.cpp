@@ -29,6 +29,7 @@ std::optional<std::string> KeyringKeySource::load() {
     GError* error = nullptr;
     gchar* const found =
         secret_password_lookup_sync(&kSchema, nullptr, &error, kInstallation, m_installation.c_str(), nullptr);
+    m_keyringAnswered = !error;
     logAndFree(error);
     if (!found) return std::nullopt;
     std::string key = found;
@@ -44,7 +45,13 @@ bool KeyringKeySource::save(const std::string& key) {
     const bool stored = secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, kLabel, key.c_str(), nullptr,
                                                    &error, kInstallation, m_installation.c_str(), nullptr);
     logAndFree(error);
-    return stored || m_file.save(key);
+    // So that a run that does not ask the keyring, or finds it out of reach, makes no key of its own.
+    if (stored) return engine::FileKeySource::noteKeptElsewhere();
+    return m_file.save(key);
+}
+
+bool KeyringKeySource::isKeyOutOfReach() {
+    return !m_keyringAnswered && !m_file.load() && engine::FileKeySource::isKeptElsewhere();
 }
 
 } // namespace desktop

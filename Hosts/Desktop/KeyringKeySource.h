@@ -12,10 +12,13 @@ public:
 
     std::optional<std::string> load() override;
     bool save(const std::string& key) override;
+    // The keyring holds the key, but did not answer the last look-up.
+    bool isKeyOutOfReach() override;
 
 private:
     std::string m_installation;
     engine::FileKeySource m_file;
+    bool m_keyringAnswered = false;
 };
 
 } // namespace desktop

@@ -104,7 +104,12 @@ std::string CredentialStore::handleOf(std::string_view name) {
 std::string CredentialStore::save(std::string_view name, std::string_view secret) {
     std::string handle = handleOf(name);
     const std::string path = pathOfEntry(handle);
-    if (path.empty() || !(loadKey() || createKey())) {
+    const bool hasKey = !path.empty() && loadKey();
+    if (!path.empty() && !hasKey && m_keySource->isKeyOutOfReach()) {
+        log("A credential is not kept: its key is out of reach, and a new one would lose the secrets kept before");
+        return "";
+    }
+    if (path.empty() || !(hasKey || createKey())) {
         log("A credential is not kept: there is no place for it or for its key");
         return "";
     }

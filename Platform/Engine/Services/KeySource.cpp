@@ -3,15 +3,39 @@
 #include "Platform/Engine/Services/Files.h"
 
 namespace engine {
+namespace {
+
+// Empty without a writable folder.
+std::string pathOf(const char* name) {
+    const std::string& folder = Files::shared().writablePath();
+    return folder.empty() ? "" : folder + name;
+}
+
+} // namespace
 
 std::optional<std::string> FileKeySource::load() {
-    const std::string& folder = Files::shared().writablePath();
-    return folder.empty() ? std::nullopt : Files::shared().read(folder + kFileName);
+    const std::string path = pathOf(kFileName);
+    return path.empty() ? std::nullopt : Files::shared().read(path);
 }
 
 bool FileKeySource::save(const std::string& key) {
-    const std::string& folder = Files::shared().writablePath();
-    return !folder.empty() && Files::write(folder + kFileName, key);
+    const std::string path = pathOf(kFileName);
+    return !path.empty() && Files::write(path, key);
+}
+
+bool FileKeySource::isKeyOutOfReach() {
+    return !load() && isKeptElsewhere();
+}
+
+bool FileKeySource::noteKeptElsewhere() {
+    const std::string path = pathOf(kKeptElsewhereName);
+    // It tells nothing of the key, only that one exists.
+    return !path.empty() && (isKeptElsewhere() || Files::write(path, "The key is kept outside this folder.\n"));
+}
+
+bool FileKeySource::isKeptElsewhere() {
+    const std::string path = pathOf(kKeptElsewhereName);
+    return !path.empty() && Files::shared().read(path).has_value();
 }
 
 } // namespace engine

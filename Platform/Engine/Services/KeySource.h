@@ -11,18 +11,29 @@ class KeySource {
 public:
     virtual ~KeySource() = default;
 
-    // Nothing when no key has been saved yet.
+    // Nothing when no key has been saved yet, or when the saved one is out of reach.
     virtual std::optional<std::string> load() = 0;
     virtual bool save(const std::string& key) = 0;
+    // True when a key has been saved where this source cannot reach it now. A new key would then take its place for
+    // good, and every secret sealed under the old one would be lost.
+    virtual bool isKeyOutOfReach() { return false; }
 };
 
 // Keeps the key in a file of the writable folder that only its owner can read.
 class FileKeySource final : public KeySource {
 public:
     static constexpr char kFileName[] = "credentials.key";
+    // Left in the writable folder by a source that keeps the key somewhere else, such as a keyring.
+    static constexpr char kKeptElsewhereName[] = "credentials.key-elsewhere";
 
     std::optional<std::string> load() override;
     bool save(const std::string& key) override;
+    // There is no key file, but another source has kept the key.
+    bool isKeyOutOfReach() override;
+
+    // For the other source, once it holds the key.
+    static bool noteKeptElsewhere();
+    static bool isKeptElsewhere();
 };
 
 } // namespace engine

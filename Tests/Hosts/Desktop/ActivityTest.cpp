@@ -154,4 +154,18 @@ TEST(KeyringTest, WithoutAKeyringTheKeyGoesIntoTheFile) {
     EXPECT_EQ(KeyringKeySource("one").load(), "0123");
 }
 
+TEST(KeyringTest, AKeyThatAnEarlierRunKeptInTheKeyringIsOutOfReachWhileItDoesNotAnswer) {
+    const TemporaryFolder folder;
+    engine::Files::shared().setWritablePath(folder.path());
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.pathOf("no-bus")).c_str(), 1);
+
+    KeyringKeySource source("one");
+    EXPECT_EQ(source.load(), std::nullopt);
+    EXPECT_FALSE(source.isKeyOutOfReach());
+
+    ASSERT_TRUE(engine::FileKeySource::noteKeptElsewhere());
+    EXPECT_EQ(source.load(), std::nullopt);
+    EXPECT_TRUE(source.isKeyOutOfReach());
+}
+
 } // namespace

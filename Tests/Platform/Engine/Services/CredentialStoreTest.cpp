@@ -6,15 +6,19 @@ using namespace testing;
 
 namespace {
 
+// Leaves word of its key in the data folder, as the desktop's keyring does.
 struct Keyring : KeySource {
-    std::optional<std::string> load() override { return key; }
+    std::optional<std::string> load() override { return isAnswering ? key : std::nullopt; }
     bool save(const std::string& newKey) override {
-        if (isUnlocked) key = newKey;
-        return isUnlocked;
+        if (!isUnlocked) return false;
+        key = newKey;
+        return FileKeySource::noteKeptElsewhere();
     }
+    bool isKeyOutOfReach() override { return !isAnswering && key; }
 
     std::optional<std::string> key;
     bool isUnlocked = true;
+    bool isAnswering = true;
 };
 
 class CredentialStoreTest : public ServicesTest {
@@ -98,6 +102,30 @@ TEST_F(CredentialStoreTest, AnotherKeySourceTakesThePlaceOfTheFileAndItsFailureI
     restarted.setKeySource(std::make_unique<Keyring>(keyring));
     EXPECT_EQ(restarted.load(handle), "secret");
     EXPECT_FALSE(data.has(FileKeySource::kFileName));
+}
+
+TEST_F(CredentialStoreTest, AKeyOutOfReachIsNeverReplacedSoItsSecretsOpenOnceItIsBack) {
+    auto owned = std::make_unique<Keyring>();
+    Keyring& keyring = *owned;
+    store.setKeySource(std::move(owned));
+    const std::string handle = store.save("asha", "old");
+
+    keyring.isAnswering = false;
+    CredentialStore unanswered;
+    unanswered.setKeySource(std::make_unique<Keyring>(keyring));
+    // A run that does not ask the keyring at all, such as a headless one, keeps to the file.
+    CredentialStore withoutKeyring;
+    for (CredentialStore* run : {&unanswered, &withoutKeyring}) {
+        EXPECT_EQ(run->load(handle), std::nullopt);
+        EXPECT_EQ(run->save("ravi", "new"), "");
+    }
+    EXPECT_FALSE(data.has(FileKeySource::kFileName));
+    EXPECT_THAT(logged, Contains(HasSubstr("out of reach")));
+
+    keyring.isAnswering = true;
+    CredentialStore answered;
+    answered.setKeySource(std::make_unique<Keyring>(keyring));
+    EXPECT_EQ(answered.load(handle), "old");
 }
 
 } // namespace
