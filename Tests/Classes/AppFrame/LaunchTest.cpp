@@ -9,8 +9,12 @@
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/Lobby/Login/LoginLayer.h"
+#include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
+#include "Classes/Lobby/Tournament/TournamentEndLayer.h"
 #include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/State/CDataManager.h"
+#include "Classes/Table/Screen/GamePlayLayerVEZ.h"
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Services/Audio.h"
 #include "Platform/Engine/Services/Files.h"
@@ -194,6 +198,49 @@ TEST_F(LaunchTest, AChangeOfTableKeepsTheQueuedGameMessagesAndANewTableDropsThem
     EXPECT_EQ(receiver.gameLogicRecordCount(), queued);
     postNotification(NOTIFICATION_TOURNAMENT_START);
     EXPECT_EQ(receiver.gameLogicRecordCount(), 0u);
+}
+
+struct FirstScreen {
+    bool remembered;
+    std::string loginType;
+    bool lobby;
+};
+
+class FirstScreenTest : public LaunchTest, public testing::WithParamInterface<FirstScreen> {};
+
+TEST_P(FirstScreenTest, IsTheLobbyOnlyForARememberedLoginThatIsNoGuests) {
+    if (GetParam().remembered) rememberLogin("player", "secret");
+    if (!GetParam().loginType.empty()) Settings::shared().setString(UD_KEY_STR_LOGINTYPE, GetParam().loginType);
+    launch();
+
+    const RootScene& root = *RootScene::sharedRootScene();
+    EXPECT_EQ(onStage<CMainMenuVEZ>() != nullptr, GetParam().lobby);
+    EXPECT_EQ(onStage<LoginLayer>() != nullptr, !GetParam().lobby);
+    EXPECT_EQ(root.getCurrentLayer(),
+              GetParam().lobby ? static_cast<Layer*>(root.getCMainMenu()) : static_cast<Layer*>(root.getLoginLayer()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, FirstScreenTest,
+                         testing::Values(FirstScreen{false, "", false}, FirstScreen{true, "guest", false},
+                                         FirstScreen{true, "registeredUser", true}));
+
+TEST_F(LaunchTest, EachSwitchLeavesTheNewScreenAloneOnStage) {
+    logIn();
+    const RootScene& root = *RootScene::sharedRootScene();
+
+    postNotification(NOTIFICATION_GOTO_GAMEPLAY_VEZ);
+    postNotification(NOTIFICATION_GOTO_MAINMENU);
+    EXPECT_EQ(onStage<GamePlayLayerVEZ>(), nullptr);
+    EXPECT_EQ(root.getGamePlayLayerVEZ(), nullptr);
+    EXPECT_NE(root.getCMainMenu(), nullptr);
+    EXPECT_EQ(onStage<CMainMenuVEZ>(), root.getCMainMenu());
+
+    postNotification(NOTIFICATION_TOURNAMENT_END);
+    EXPECT_EQ(onStage<CMainMenuVEZ>(), nullptr);
+    EXPECT_NE(onStage<TournamentEndLayer>(), nullptr);
+    EXPECT_EQ(root.getCurrentLayer(), onStage<TournamentEndLayer>());
+    EXPECT_FALSE(root.getCMainMenu() || root.getLoginLayer() || root.getGamePlayLayerVEZ());
+    player.waitFrames(3);
 }
 
 } // namespace
