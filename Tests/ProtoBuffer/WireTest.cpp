@@ -56,6 +56,15 @@ TEST(Wire, MissingRequiredFieldFailsTheParseAtAnyDepth) {
     EXPECT_FALSE(parses<Tarrow::TarrowServerGameStop>("\x12\x04\x08\x01\x10\x02"s));
 }
 
+TEST(Wire, IncompleteMessageIsWrittenPartiallyAndRefusedByTheReader) {
+    PB::Packet packet;
+    packet.set_command(20019);
+    ASSERT_FALSE(packet.IsInitialized());
+    const std::string bytes = packet.SerializePartialAsString();
+    EXPECT_EQ(bytes, "\x10\xb3\x9c\x01"s);
+    EXPECT_FALSE(parses<PB::Packet>(bytes));
+}
+
 TEST(Wire, UnknownFieldsAreSkipped) {
     PB::Packet packet;
     ASSERT_TRUE(packet.ParseFromString("\x08\x00"
