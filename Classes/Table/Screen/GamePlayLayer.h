@@ -58,6 +58,12 @@ public:
         FoolImage lastOperationMark;
         FoolText lastOperationText;
         std::vector<FoolButton> sitDownButtons;
+        // Records that other tables draw from; nothing at this one reads them.
+        FoolControl extraArea;
+        FoolImage extraPicture;
+        FoolText taskCount;
+        FoolText taskCaption;
+        FoolText extraText;
     };
 
     GamePlayLayer();

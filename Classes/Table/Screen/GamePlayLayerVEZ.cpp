@@ -32,6 +32,7 @@ namespace {
 
 constexpr FoolButton kSitDown{"bn_GamePlay_SitdownTexas_s01.png", {}};
 constexpr FoolButton kRankingTipButton{"bn_GamePlay_PaixingtishiTexas_s01.png", {65, 298}};
+constexpr engine::Color kTaskColor{255, 255, 0};
 
 const GamePlayLayer::Layout kLayout{
     .potPicture = {"img_GamePlay_TotalChipsInTable.png", {289, 223}},
@@ -43,6 +44,11 @@ const GamePlayLayer::Layout kLayout{
     .lastOperationText = {"OP", {190, 160, 70}, 12, {}, {26, 12}},
     .sitDownButtons = {kSitDown.at({428, 263}), kSitDown.at({501, 147}), kSitDown.at({242, 90}), kSitDown.at({67, 147}),
                        kSitDown.at({140, 263})},
+    .extraArea = {{70, 44}},
+    .extraPicture = {"img_Empty10X10.png", {463, 157}},
+    .taskCount = {"", kTaskColor, 10, {27, 55}, {40, 12}},
+    .taskCaption = {"task", kTaskColor, 10, {59, 55}, {40, 12}},
+    .extraText = {"", kWhite, 10, {285, 219}, {58, 15}},
 };
 
 constexpr char kWelcomeSound[] = "dodadarurvoice/welcometothetable.mp3";
