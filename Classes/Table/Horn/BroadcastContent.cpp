@@ -22,6 +22,8 @@ bool BroadcastContent::init(const FoolText& style) {
     const FoolTextOption& row = style.row();
     m_pPrevious = addTo(*this, Label::create(localized(std::string(style.text)), row.font, row.size));
     m_pCurrent = addTo(*this, Label::create("set string to get height !", row.font, row.size));
+    // Both by their lower-left corners: the line that leaves starts from where it was shown.
+    m_pPrevious->setAnchor({0, 0});
     m_pCurrent->setAnchor({0, 0});
 
     setContentSize({row.dimensions.width, m_pCurrent->contentSize().height});

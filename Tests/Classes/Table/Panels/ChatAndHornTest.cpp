@@ -2,6 +2,7 @@
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Network/NetworkMsgData.h"
+#include "Classes/Table/Horn/BroadcastContent.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
 
@@ -180,6 +181,15 @@ protected:
         hall.send(Command::SetBroadcast, horn);
     }
 
+    // The banner that drops down shows the same line.
+    engine::Rect onTicker(std::string_view text) {
+        for (const engine::Appearance& line : player.findAll(text)) {
+            if (dynamic_cast<const BroadcastContent*>(line.node->parent())) return line.bounds;
+        }
+        ADD_FAILURE() << "The ticker does not show " << text;
+        return {};
+    }
+
     void fillHistory(int lines) {
         for (int i = 0; i < lines; ++i) data.m_vcXiaolabaHistory.push_back({0, fmt::format("Ravi:line {}", i)});
     }
@@ -259,7 +269,15 @@ TEST_F(HornTest, TheTickerRollsInTheNewestLineAndOpensThePanel) {
     EXPECT_EQ(player.find("Ravi:line 1").color, engine::kWhite);
 
     announce("soon gone");
+    player.wait(1);
+    const engine::Rect shown = onTicker("soon gone");
     announce("Welcome to the hall", 1);
+    player.wait(0.15);
+    // The old line leaves upwards from where it stood, and does not jump aside first.
+    const engine::Rect leaving = onTicker("soon gone");
+    EXPECT_FLOAT_EQ(leaving.left(), shown.left());
+    EXPECT_FLOAT_EQ(leaving.right(), shown.right());
+    EXPECT_GT(leaving.bottom(), shown.bottom());
     player.wait(4);
     player.shot("horn-03-ticker");
     EXPECT_EQ(player.find("Welcome to the hall").color, kYellow);
