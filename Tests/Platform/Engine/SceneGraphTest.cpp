@@ -151,6 +151,37 @@ TEST_F(SceneGraphTest, AScreenRemovedInsideItsOwnEntryEndsUpOffStage) {
     EXPECT_FALSE(TouchDispatcher::shared().contains(*leaver));
 }
 
+TEST_F(SceneGraphTest, AnAddedTreeEntersAtOnceAndFinishesEnteringOnceItIsAllOnStage) {
+    struct Entrant : Node {
+        Entrant(std::string name, std::vector<std::string>& events) : name(std::move(name)), events(events) {}
+        void onEnter() override {
+            events.push_back(name + " enters");
+            Node::onEnter();
+            if (late) addChild(std::exchange(late, nullptr));
+        }
+        void onEnterFinished() override {
+            Node::onEnterFinished();
+            events.push_back(name + " finished");
+        }
+
+        std::string name;
+        std::vector<std::string>& events;
+        Ref<Node> late;
+    };
+    auto* panel = make<Entrant>("panel", events);
+    panel->addChild(make<Entrant>("row", events));
+    panel->late = make<Entrant>("popup", events);
+
+    scene->addChild(panel);
+    EXPECT_THAT(taken(), ElementsAre("panel enters", "row enters", "popup enters", "popup finished", "row finished",
+                                     "panel finished"));
+
+    panel->removeFromParent(false);
+    scene->addChild(panel);
+    EXPECT_THAT(taken(), ElementsAre("panel enters", "row enters", "popup enters", "row finished", "popup finished",
+                                     "panel finished"));
+}
+
 TEST_F(SceneGraphTest, ObserversChangedDuringAPostAreNotCalledByIt) {
     Probe* first = add("first");
     Probe* removed = add("removed");
