@@ -13,6 +13,9 @@ namespace localhall {
 // Decides for a computer player; where it gives nothing, the player decides as usual.
 using Steering = std::function<std::optional<Action>(const Situation&)>;
 
+// What every login answer says of a newer edition of the client.
+enum class UpdateOffer { None, Optional, Forced };
+
 struct HallOptions {
     // 0 takes a free port.
     std::uint16_t dispatchPort = 0;
@@ -33,6 +36,7 @@ struct HallOptions {
     bool lively = true;
     // A login before the day's check-in opens the lobby's calendar.
     bool offerSignIn = true;
+    UpdateOffer updateOffer = UpdateOffer::None;
 
     // Told what a developer would like to see, such as logins and feedback mails.
     std::function<void(const std::string&)> log;

@@ -108,6 +108,7 @@ private:
 
 LocalHall::LocalHall(HallOptions options) : m_premises(std::make_unique<Premises>(std::move(options))) {
     m_premises->openWebServer();
+    m_premises->run([this] { m_premises->accounts.setStorePage(webBase() + "/store"); });
 }
 
 LocalHall::~LocalHall() = default;

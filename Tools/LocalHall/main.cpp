@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <random>
 
 namespace {
@@ -15,6 +16,9 @@ void declareOptions(CLI::App& app, localhall::HallOptions& options) {
         ->check(CLI::Range(0.1, 1000.0));
     app.add_option("--chips", options.startingChips, "What a new user starts with")
         ->check(CLI::Range(localhall::Chips{0}, localhall::Chips{1'000'000'000'000}));
+    app.add_option("--offer-update", options.updateOffer, "Every login offers a new edition: optional or forced")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, localhall::UpdateOffer>{
+            {"optional", localhall::UpdateOffer::Optional}, {"forced", localhall::UpdateOffer::Forced}}));
     app.add_option("--dispatch-port", options.dispatchPort, "Default: a free port");
     app.add_option("--web-port", options.webPort, "Default: a free port");
     app.add_option("--smtp-port", options.mailPort, "Default: a free port");

@@ -1,5 +1,6 @@
 // From the launch to the lobby and back: the login screen, the remembered login and the update dialog.
 #include "Tests/Support/ClientTest.h"
+#include "Tests/Support/LocalHallTest.h"
 
 #include "BuildSettings.h"
 #include "Classes/AppFrame/App/RootScene.h"
@@ -275,6 +276,24 @@ TEST_F(LoginTest, UpdateSendsThePlayerToTheStoreAndNotNowGoesOn) {
     player.tap(kGuestButton);
     player.tap("Not Now");
     EXPECT_TRUE(onStage<CMainMenuVEZ>());
+}
+
+using UpdateAtTheLocalHallTest = LocalHallTest;
+
+TEST_F(UpdateAtTheLocalHallTest, HallThatOffersAnUpdateSendsThePlayerToItsStorePage) {
+    options.updateOffer = localhall::UpdateOffer::Optional;
+    launch();
+    player.tap(kGuestButton);
+    player.waitFor("NEW Edition");
+    player.tap("Update");
+    player.wait(0.5);
+    EXPECT_THAT(host.calls(), Contains(HostCall{"gotogoogleplaystore", localHall().webBase() + "/store"}));
+    EXPECT_FALSE(player.sees(kLobbyPicture));
+
+    player.tap(kGuestButton);
+    player.waitFor("Not Now");
+    player.tap("Not Now");
+    player.waitFor(kLobbyPicture);
 }
 
 TEST_F(LoginTest, UpdateDialogChoosesItsMessageAndButtons) {

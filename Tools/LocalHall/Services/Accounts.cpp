@@ -89,6 +89,11 @@ void Accounts::onLogin(Peer& peer, const LoginRequest& request) {
     response.set_speakercount(user.horns);
     response.set_isfirstlogintoday(m_world.options.offerSignIn && !hasSignedIn(user, m_world.time()));
     response.set_offline2online(user.table != nullptr);
+    if (m_world.options.updateOffer != UpdateOffer::None) {
+        response.set_channelupdatetype(m_world.options.updateOffer == UpdateOffer::Forced ? CHANNEL_UPDATE_FORCED
+                                                                                          : CHANNEL_UPDATE_OPTIONAL);
+        response.set_channelupdateurl(m_strStorePage);
+    }
     for (const EnumGameType game : kOpenGames) {
         NewGameInfo* info = response.add_newgameinfo();
         info->set_gametype(game);

@@ -14,6 +14,8 @@ public:
     Accounts(World& world, Router& dispatchRouter, Router& gameRouter);
 
     void setGamePort(std::uint16_t port) { m_gamePort = port; }
+    // Where a login that offers a new edition sends the player.
+    void setStorePage(std::string address) { m_strStorePage = std::move(address); }
     // For a connection that has ended, or whose user has logged in elsewhere.
     void logOut(Peer& peer);
 
@@ -34,6 +36,7 @@ private:
 
     World& m_world;
     std::uint16_t m_gamePort = 0;
+    std::string m_strStorePage;
     std::map<std::string, Account> m_accounts;
 };
 

@@ -34,6 +34,15 @@ constexpr char kTalkTimePage[] = R"(<!doctype html>
 <p>This one runs on your own computer, and has none to give.</p>
 )";
 
+constexpr char kStorePage[] = R"(<!doctype html>
+<meta charset="utf-8">
+<title>Tarrow</title>
+<body style="background: #3a0f24; color: #f7e3b0; font-family: sans-serif; text-align: center; padding: 15vh 1em">
+<h1>Tarrow</h1>
+<p>In a real hall, this is the application's page in the store, with its newest edition.</p>
+<p>This hall offers an update only to show how the game offers one.</p>
+)";
+
 // 0 for anything but a whole number that fits.
 template <class Number>
 Number toNumber(const std::string& text) {
@@ -100,6 +109,7 @@ Page WebSite::get(const PageRequest& request) {
     if (path == "/ylgift/newgift") return giftCatalogue();
     if (path == "/ylgift/animation") return expressionCatalogue();
     if (path == "/ynhf/start") return {kTalkTimePage, "text/html"};
+    if (path == "/store") return {kStorePage, "text/html"};
     if (path == "/getorderid") return grantOrder(request);
     if (path == "/pay/zidizeclient") return settle(request["userid"], request["price"], request["bookNo"]);
     if (m_pictures.contains(path)) return {m_pictures[path], "image/png"};
