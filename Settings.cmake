@@ -31,7 +31,7 @@ tarrow_setting(GIFT_SERVICE WEB ${local_web} "Web service of the gift and expres
 tarrow_setting(SMTP_HOST TEXT "127.0.0.1" "Mail server that takes the feedback mail")
 tarrow_setting(SMTP_PORT INT 25 "Port of the mail server")
 tarrow_setting(FEEDBACK_MAILBOX TEXT "feedback@tarrow.invalid" "Account, sender and recipient of the feedback mail")
-tarrow_setting(FEEDBACK_PASSWORD TEXT "local-mail-password" "Password of the feedback mailbox")
+tarrow_setting(FEEDBACK_PASSWORD TEXT "local-mail" "Password of the feedback mailbox, 10 characters")
 
 # Payment
 tarrow_setting(PAYMENT_SERVICE WEB ${local_web} "Web service that takes store-purchase reports and keyword queries")
