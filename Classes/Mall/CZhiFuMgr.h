@@ -36,6 +36,7 @@ public:
     static CZhiFuMgr* sharedCZhiFuMgr();
     bool init() { return true; }
     bool uninit() { return clearPaytypeAndProduct(); }
+    ~CZhiFuMgr() override { uninit(); }
 
     // Pay types. One that this phone's carrier cannot bill is refused.
     bool addPayType(const T_PaytypeInfo* payType);

@@ -22,6 +22,7 @@ public:
     static CZhiFuOper* sharedCZhiFuOper();
     bool init();
     bool uninit() { return true; }
+    ~CZhiFuOper() override { uninit(); }
 
     // Does nothing for a pay type without a channel. Only the game server tells whether the payment went through.
     void purchase(const ProductInfoNew& order);

@@ -33,6 +33,7 @@ void PaymentLayer::onEnter() {
     // A table asks for its rows while it is created, when it is not yet ours and so gets none.
     m_pTableView = TableView::create(this, kTable.size());
     m_pTableView->setPosition(kTable.position());
+    m_pTableView->setDelegate(this);
     addChild(m_pTableView);
     m_pTableView->reload();
     // Registered after the rows, so that a drag which starts on one of their buttons scrolls too.

@@ -9,7 +9,8 @@
 
 #include <vector>
 
-class PaymentLayer : public GCGameLayer, public engine::TableViewDataSource {
+// Its table's touches and scrolling need nothing of it: a row answers through its own buy button.
+class PaymentLayer : public GCGameLayer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static PaymentLayer* create();
 

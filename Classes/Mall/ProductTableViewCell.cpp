@@ -34,6 +34,7 @@ bool ProductTableViewCell::init() {
 
 void ProductTableViewCell::setInfo(const ProductInfoNew& entry) {
     if (!m_pAmount) return;
+    m_info = {entry.payType, entry.info, ""};
     m_pAmount->setText(entry.info.chipAmount);
     m_pUnit->setText(" Chips");
     m_pRate->setText("( " + entry.info.payDescription + " )");

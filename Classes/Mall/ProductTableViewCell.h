@@ -15,6 +15,7 @@ public:
     void OnMallBuy();
 
 private:
+    ProductInfoNew m_info; // without an order id, which only the order service gives
     engine::Ref<engine::Label> m_pAmount;
     engine::Ref<engine::Label> m_pUnit;
     engine::Ref<engine::Label> m_pRate;

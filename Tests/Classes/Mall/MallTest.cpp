@@ -127,6 +127,18 @@ TEST_F(MallTest, ValuesAreSignedRawAndSentEncoded) {
                                                  Pair("sign", "c27c759b70d3c38ea4bac094a8218e3b")}));
 }
 
+TEST_F(MallTest, APhoneNumberWithTheChinesePrefixAnywhereLosesItsFirstThreeCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"+869876543210", "9876543210"}, {"98+8676", "8676"}, {"+8", "+8"}, {"9876543210", "9876543210"}, {"", ""}};
+    for (const auto& [number, sent] : cases) {
+        host.answer("PhoneNo", number);
+        buy("60 INR");
+        ASSERT_FALSE(orders().empty());
+        EXPECT_EQ(orders().back().query["mobile"], sent) << number;
+    }
+    EXPECT_THAT(orders(), SizeIs(std::size(cases)));
+}
+
 TEST_F(MallTest, EachReplyEndsInItsToastItsPurchaseOrNothing) {
     const struct {
         int payType;
@@ -286,6 +298,13 @@ TEST_F(ChooserTest, AnSmsIsOrderedUnderTheKeywordOfItsPrice) {
         buy(kSmsButton);
         EXPECT_FALSE(onStage<ConfirmationLayer>()) << broken;
     }
+
+    const WebRequest query = web.requestsFor(kKeywordPath).front();
+    EXPECT_EQ(query.method, "GET");
+    EXPECT_EQ(query.target, kKeywordPath);
+    EXPECT_EQ(query.body, "");
+    EXPECT_THAT(query.headers,
+                IsSupersetOf({Pair("Content-Type", "application/x-www-form-urlencoded"), Pair("Connection", "close")}));
 
     web.reply(kKeywordPath, R"({"30": "PLAY30", "60": "PLAY60", "600": "NOT ASKED FOR"})");
     web.hold(kKeywordPath);
