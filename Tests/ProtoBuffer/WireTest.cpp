@@ -106,6 +106,11 @@ TEST(Wire, AbsentFieldsReadAsTheirDefaultsAndStayAbsent) {
 
     EXPECT_TRUE(Tarrow::TarrowEnterGameResponseCell().available());
     EXPECT_EQ(MiddleLayerServer::PaySuccessNotify().type(), 1);
+
+    // An enumeration whose values start at 1 defaults to 1, which is not written until it is set.
+    GameServer::ExchangeProduct product;
+    EXPECT_EQ(product.productstatus(), GameServer::EnumExchangeProductStatus(1));
+    EXPECT_EQ(product.SerializePartialAsString(), "");
     EXPECT_EQ(ACKProductConn().count(), 1);
     EXPECT_EQ(ACKVorinPayTrack4User().nexttime(), 180);
 }
