@@ -7,8 +7,20 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TARROW_THREAD_SANITIZER 1
+// Debian's cpp-httplib library, which the test web servers use, is built without the sanitizer, so the hand-over of a
+// request between its own threads is not seen.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+#endif
+#endif
 
 namespace {
 
@@ -55,6 +67,11 @@ class ProcessPerTest : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef TARROW_THREAD_SANITIZER
+    // Mesa's software renderer draws on threads of its own that the sanitizer cannot follow; drawing on the caller's
+    // thread leaves only ours to check.
+    setenv("LP_NUM_THREADS", "0", 0);
+#endif
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ProcessPerTest);
     return RUN_ALL_TESTS();
