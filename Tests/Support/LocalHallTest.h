@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Tests/Support/ClientTest.h"
+#include "Tests/Support/HallLog.h"
 #include "Tools/LocalHall/LocalHall.h"
 
 #include <optional>
@@ -29,8 +30,11 @@ protected:
     localhall::User me();
 
     // A quiet hall, in which nothing happens that the test did not start. My seat is 0.
-    localhall::HallOptions options{
-        .manualClock = true, .openingTime = kStartTime, .lively = false, .offerSignIn = false};
+    localhall::HallOptions options{.manualClock = true,
+                                   .openingTime = kStartTime,
+                                   .lively = false,
+                                   .offerSignIn = false,
+                                   .log = failingOnIncompleteMessages()};
 
 private:
     void prepareServers() override { localHall(); }

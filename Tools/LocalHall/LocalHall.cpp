@@ -58,7 +58,7 @@ private:
     Listener::Opener packetsFor(const Router& router) {
         return [this, &router](Connection& connection) {
             return std::make_unique<PacketConversation>(
-                connection, router, [this](Peer& peer) { accounts.logOut(peer); }, world.options.overhear);
+                connection, router, [this](Peer& peer) { accounts.logOut(peer); }, world);
         };
     }
 

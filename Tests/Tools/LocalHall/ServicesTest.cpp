@@ -12,6 +12,21 @@ constexpr Chips kChips = 50'000;
 
 using ServicesTest = HallTest;
 
+TEST(WorldTest, AMessageWithoutARequiredFieldIsLoggedAndItsBytesAreKept) {
+    std::vector<std::string> lines;
+    const World world({.log = [&](const std::string& line) { lines.push_back(line); }});
+    GameServerLeaveTableResponse response;
+    response.set_userid(7);
+
+    EXPECT_EQ(world.bytesOf(response), response.SerializePartialAsString());
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0], std::string(kIncompleteMessage) + "GameServer.GameServerLeaveTableResponse");
+
+    response.set_result(RESULT_SUCCESS);
+    world.bytesOf(response);
+    EXPECT_EQ(lines.size(), 1U);
+}
+
 TEST_F(ServicesTest, LoginChecksTheKeyTheAccountAndThePassword) {
     const UserId asha = loggedIn("asha").id;
     const std::pair<std::function<void(LoginRequest&)>, int> cases[] = {

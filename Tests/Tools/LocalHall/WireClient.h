@@ -1,6 +1,7 @@
 // A bare client of the local hall on a real socket, and a fixture with a hall whose clock the test moves.
 #pragma once
 
+#include "Tests/Support/HallLog.h"
 #include "Tools/LocalHall/LocalHall.h"
 
 #include "ClientGameServer/Tarrow.pb.h"
@@ -90,7 +91,8 @@ protected:
     }
     Millis waitUntil(const std::function<bool()>& condition);
 
-    HallOptions options{.manualClock = true, .openingTime = kOpeningTime, .lively = false};
+    HallOptions options{
+        .manualClock = true, .openingTime = kOpeningTime, .lively = false, .log = failingOnIncompleteMessages()};
 
 private:
     std::optional<LocalHall> m_hall;

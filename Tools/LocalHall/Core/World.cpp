@@ -3,6 +3,7 @@
 #include "Classes/Table/Gifts/BuiltInCatalogue.h"
 
 #include <fmt/format.h>
+#include <google/protobuf/message_lite.h>
 
 #include <algorithm>
 
@@ -105,6 +106,12 @@ std::time_t World::time() const {
 
 void World::log(const std::string& line) const {
     if (options.log) options.log(line);
+}
+
+std::string World::bytesOf(const google::protobuf::MessageLite& message) const {
+    // A lite message cannot name the fields that it lacks.
+    if (!message.IsInitialized()) log(fmt::format("{}{}", kIncompleteMessage, message.GetTypeName()));
+    return message.SerializePartialAsString();
 }
 
 std::tm localTime(std::time_t time) {

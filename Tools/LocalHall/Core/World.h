@@ -7,8 +7,12 @@
 #include "Tools/LocalHall/HallOptions.h"
 
 #include <map>
+#include <string_view>
 
 namespace localhall {
+
+// How the hall's log begins a line about a message that lacks a required field, which a client drops unread.
+inline constexpr std::string_view kIncompleteMessage = "Sent an incomplete ";
 
 class World {
 public:
@@ -27,6 +31,8 @@ public:
     Millis pacedBetween(Millis least, Millis most);
     std::time_t time() const;
     void log(const std::string& line) const;
+    // The message's bytes, as they are; what it lacks goes to the log.
+    std::string bytesOf(const google::protobuf::MessageLite& message) const;
 
     const HallOptions options;
     Scheduler scheduler;

@@ -12,8 +12,8 @@ constexpr std::size_t kLargestPacket = 65532;
 } // namespace
 
 PacketConversation::PacketConversation(Connection& connection, const Router& router, std::function<void(Peer&)> onGone,
-                                       std::function<void(const std::string&)> onSent)
-    : m_connection(connection), m_router(router), m_onGone(std::move(onGone)), m_onSent(std::move(onSent)) {}
+                                       const World& world)
+    : m_connection(connection), m_router(router), m_onGone(std::move(onGone)), m_world(world) {}
 
 std::size_t PacketConversation::onBytes(std::string_view bytes) {
     const auto used = cutFrames(kPacketFrame, bytes, [this](std::string_view, std::string_view frame) {
@@ -30,12 +30,13 @@ bool PacketConversation::handle(std::string_view frame) {
 }
 
 void PacketConversation::send(Command command, const google::protobuf::MessageLite& message) {
-    const PB::Packet packet = makePacket(command, message);
+    PB::Packet packet = makePacket(command);
+    packet.set_serialized(m_world.bytesOf(message));
     std::string frame(kPacketFrame.headerSize, '\0');
     writeWord(frame.data(), static_cast<std::uint32_t>(packet.ByteSizeLong()));
     packet.AppendToString(&frame);
     m_connection.write(frame);
-    if (m_onSent) m_onSent(frame.substr(kPacketFrame.headerSize));
+    if (m_world.options.overhear) m_world.options.overhear(frame.substr(kPacketFrame.headerSize));
 }
 
 void PacketConversation::close() {

@@ -2,14 +2,16 @@
 #pragma once
 
 #include "Tools/LocalHall/Core/Router.h"
+#include "Tools/LocalHall/Core/World.h"
 #include "Tools/LocalHall/Servers/Listener.h"
 
 namespace localhall {
 
 class PacketConversation : public Conversation, private Peer {
 public:
+    // The world's log hears of what goes out incomplete, and its options' overhearer of everything that goes out.
     PacketConversation(Connection& connection, const Router& router, std::function<void(Peer&)> onGone,
-                       std::function<void(const std::string&)> onSent);
+                       const World& world);
 
     std::size_t onBytes(std::string_view bytes) override;
     void onClosed() override { m_onGone(*this); }
@@ -22,7 +24,7 @@ private:
     Connection& m_connection;
     const Router& m_router;
     std::function<void(Peer&)> m_onGone;
-    std::function<void(const std::string&)> m_onSent; // may be empty
+    const World& m_world;
     bool m_closed = false;
 };
 

@@ -66,7 +66,7 @@ void Floor::onEnterGame(User& user, const GameServerEnterGameRequest& request) {
     GameServerEnterGameResponse response;
     response.set_result(rooms.supportedbasescores().empty() ? RESULT_FAILURE : RESULT_SUCCESS);
     response.set_gametype(request.gametype());
-    response.set_serialized(rooms.SerializeAsString());
+    response.set_serialized(m_world.bytesOf(rooms));
     user.send(Command::EnterGameResponse, response);
 }
 

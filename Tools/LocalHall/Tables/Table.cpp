@@ -147,7 +147,7 @@ void Table::describe(TableInfo* info) const {
     rules.set_maxaddscorecell(m_stakes.largestBet());
     rules.set_maxpotscore(m_stakes.potLimit());
     rules.set_maxhandcounttolookcard(Stakes::kBlindBets);
-    info->set_serialized(rules.SerializeAsString());
+    info->set_serialized(m_world.bytesOf(rules));
 }
 
 void Table::showHandInProgress(const User& user) {
@@ -165,7 +165,7 @@ void Table::welcomeBack(const User& user) {
     response.set_gametype(m_gameType);
     describe(response.mutable_tableinfo());
     describeReturn(response);
-    if (m_hand) response.set_offline2onlinegamescene(m_hand->sceneOnReturn(seat, secondsLeft()).SerializeAsString());
+    if (m_hand) response.set_offline2onlinegamescene(m_world.bytesOf(m_hand->sceneOnReturn(seat, secondsLeft())));
     user.send(Command::Offline2OnlineResponse, response);
     if (m_hand) m_hand->completeScene(seat);
 }
@@ -209,10 +209,10 @@ void Table::setStakes(Stakes stakes) {
     tell(Listeners().set(), CMD_TOURNAMENT_GAME_CONFIG_CHANGED, change);
 }
 
-void Table::sendLogic(const User& user, EnumTarrowLogicMsg event, const google::protobuf::MessageLite& message) {
+void Table::sendLogic(const User& user, EnumTarrowLogicMsg event, const google::protobuf::MessageLite& message) const {
     GameServerLogicData envelope;
     envelope.set_cmd(event);
-    envelope.set_serialized(message.SerializeAsString());
+    envelope.set_serialized(m_world.bytesOf(message));
     user.send(Command::LogicData, envelope);
 }
 

@@ -59,8 +59,8 @@ protected:
     bool isInHand(Seat seat) const { return seat != kNoSeat && m_hand && m_hand->isPlaying(seat); }
     const std::vector<User*>& persons() const { return m_persons; }
     const Stakes& stakes() const { return m_stakes; }
-    static void sendLogic(const User& user, Tarrow::EnumTarrowLogicMsg event,
-                          const google::protobuf::MessageLite& message);
+    void sendLogic(const User& user, Tarrow::EnumTarrowLogicMsg event,
+                   const google::protobuf::MessageLite& message) const;
 
     World& m_world;
 

@@ -66,7 +66,7 @@ void TournamentTable::describeReturn(GameServer::ClientGameServerOffline2OnlineR
         room.describe(scene.add_tournamentroomconfigs(), m_world.time());
 
     response.set_tournamentgametype(kTournamentKind);
-    response.set_tournamentoffline2onlinegamescene(scene.SerializeAsString());
+    response.set_tournamentoffline2onlinegamescene(m_world.bytesOf(scene));
 }
 
 } // namespace localhall
