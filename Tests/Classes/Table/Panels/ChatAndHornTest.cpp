@@ -2,6 +2,7 @@
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Network/NetworkMsgData.h"
+#include "Classes/Network/SeededHash.h"
 #include "Classes/Table/Horn/BroadcastContent.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
@@ -224,8 +225,10 @@ TEST_F(HornTest, SendingNeedsAHornAndCleanWords) {
     player.type(wideCharacters(30));
     player.tap("Send");
     const auto horn = hall.next<GameServerSetBroadcast>();
-    EXPECT_EQ(std::tuple(horn.userid(), horn.username(), horn.content(), horn.broadcasttype(), horn.broadcastid()),
-              std::tuple(idOf(kMe), "Asha", wideCharacters(21), 100u, 0u));
+    EXPECT_EQ(std::tuple(horn.userid(), horn.username(), horn.content(), horn.broadcasttype(), horn.broadcastid(),
+                         horn.interval()),
+              std::tuple(idOf(kMe), "Asha", wideCharacters(21), 100u, 0u, 0u));
+    EXPECT_EQ(horn.countdown(), seededHash("Asha" + wideCharacters(21))) << "The server checks the text that it gets.";
     EXPECT_FALSE(player.seesPicture(kHornPanel));
     EXPECT_EQ(data.m_strXiaolabaDraft, "");
 }
