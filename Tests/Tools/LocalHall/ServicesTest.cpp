@@ -1,5 +1,7 @@
 #include "Tests/Tools/LocalHall/WireClient.h"
 
+#include "Classes/Network/SeededHash.h"
+
 namespace localhall {
 namespace {
 
@@ -186,7 +188,11 @@ TEST_F(ServicesTest, AHornReachesEverybodyWhileTheSenderHasOne) {
     horn.set_broadcasttype(100);
     horn.set_broadcastid(0);
     horn.set_interval(0);
-    horn.set_countdown(0);
+    horn.set_countdown(seededHash("somebody elsehullo"));
+    asha.send(Command::SetBroadcast, horn);
+    EXPECT_FALSE(ravi.has(Command::SetBroadcast)) << "The check value was not that of the text.";
+
+    horn.set_countdown(seededHash("somebody elsehello"));
     asha.send(Command::SetBroadcast, horn);
     asha.send(Command::SetBroadcast, horn);
     for (WireClient* client : {&asha, &ravi}) {

@@ -1,6 +1,9 @@
 #include "Tools/LocalHall/Services/Announcements.h"
 
+#include "Classes/Network/SeededHash.h"
+
 #include <fmt/chrono.h>
+#include <fmt/format.h>
 
 namespace localhall {
 namespace {
@@ -54,6 +57,9 @@ void Announcements::onNotices(User& user, const GetNotificationRequest& request)
 }
 
 void Announcements::onHorn(User& user, const GameServerSetBroadcast& horn) {
+    // The check value covers the name and the text as the client sent them.
+    if (horn.countdown() != seededHash(horn.username() + horn.content()))
+        return m_world.log(fmt::format("A horn from user {} has failed its check and is not blown", user.id));
     if (user.horns <= 0) return;
     --user.horns;
     blowHorn(user, horn.content());
