@@ -40,6 +40,8 @@ ConfirmationLayer* ConfirmationLayer::ask(Node& asker, ConfirmationLayerDelegate
     ConfirmationLayer* dialog = create();
     dialog->m_pDelegate = delegate;
     dialog->setTitle(localized(question));
+    // The delegates hear the kind back as their user data, and never follow it as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     dialog->setUserData(reinterpret_cast<void*>(static_cast<std::intptr_t>(kind)));
     return addTo(asker, dialog, kTopZOrder);
 }
