@@ -36,7 +36,7 @@ const char* mobileTypeOf(const std::string& carrier) {
 
 // Takes the first field, and its separator, off the text.
 std::string takeField(std::string_view& text) {
-    const std::string field(text.substr(0, text.find(kSeparator)));
+    std::string field(text.substr(0, text.find(kSeparator)));
     text.remove_prefix(std::min(field.size() + 1, text.size()));
     return field;
 }
