@@ -169,7 +169,7 @@ void MyProfileLayer::onChangeMyAvatar() {
 }
 
 void MyProfileLayer::editBoxEditingDidEnd(EditBox* box) {
-    const std::string nickName = box->text();
+    const std::string& nickName = box->text();
     if (refuseBannedWords(nickName)) return;
 
     me().m_strNickName = nickName;
