@@ -27,7 +27,7 @@ picture("avatar/img_gameavatar_edge.png", 124, 108,
         circle(71.5, 44.5, 38, MAROON_DEEP))
 
 # Both carry pale green labels.
-picture("avatar/img_gameavatar_save_btn.png", 104, 33, button(104, 32, darker(GREEN, 0.25)))
+picture("avatar/img_gameavatar_save_btn.png", 104, 33, button(104, 32, darker(GREEN, 0.5)))
 picture("avatar/img_gameavatar_Gender.png", 116, 34, at(0, 1, button(116, 33, "maroon")))
 picture("avatar/img_gameavatar_markNo.png", 18, 18, circle(9, 9, 8, MAROON_DEEP, stroke=GOLD_DARK, stroke_width=1))
 picture("avatar/img_gameavatar_markOk.png", 18, 18,
