@@ -115,6 +115,9 @@ void Mutator::changeOnce() {
     const std::string& kind = choiceOf(step)->name();
     const int roll = m_dice.below(100);
 
+    // Each branch takes a share of the hundred rolls. Two change the step in place: 45 for any step, and 25 more for
+    // one that is not the hall's.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (roll < 45) {
         change(step);
     } else if (roll < 55) {
@@ -271,6 +274,8 @@ std::string Mutator::changedContent(const Field& field, const std::string& bytes
 }
 
 std::string Mutator::changed(std::string text) {
+    // size(), not empty(): a number or a text has no members, yet is not empty.
+    // NOLINTNEXTLINE(readability-container-size-empty)
     if (std::optional<Json::Value> json = parseJson(text); json && json->size() > 0 && !m_dice.oneIn(8)) {
         for (int left = m_dice.below(3); left >= 0; --left) change(*json);
         return Json::FastWriter().write(*json);
@@ -289,6 +294,8 @@ std::string Mutator::changed(std::string text) {
 }
 
 void Mutator::change(Json::Value& json) {
+    // As above, a number or a text has no members.
+    // NOLINTNEXTLINE(readability-container-size-empty)
     if (json.size() > 0 && !m_dice.oneIn(12)) {
         Json::Value& member = *std::next(json.begin(), m_dice.below(json.size()));
         if (json.isArray() && m_dice.oneIn(6)) return void(json.append(Json::Value(member)));

@@ -33,7 +33,7 @@ protected:
 
     // Asks, and lets any download end.
     std::optional<std::string> ask(const std::string& url) {
-        const std::optional<std::string> path = cache().pictureOf(url);
+        std::optional<std::string> path = cache().pictureOf(url);
         player.waitFrames(3);
         return path;
     }

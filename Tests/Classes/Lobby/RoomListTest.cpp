@@ -156,7 +156,7 @@ protected:
 
     template <class Request>
     Request nextAboutTheRoom() {
-        const auto request = hall.next<Request>();
+        auto request = hall.next<Request>();
         EXPECT_EQ(request.gametype(), kGameTypeTournament);
         EXPECT_EQ(request.tournamentgametype(), kKind);
         EXPECT_EQ(request.tournamentroomid(), kRoomID);

@@ -59,6 +59,7 @@ BasicUserInfo person(uint64_t id, const std::string& nick, int head, int64_t chi
 
 std::vector<BasicUserInfo> crowd(int count) {
     std::vector<BasicUserInfo> users;
+    users.reserve(count);
     for (int i = 0; i < count; ++i) users.push_back(person(40000 + i, fmt::format("Player {}", i), i, 1000 * i));
     return users;
 }

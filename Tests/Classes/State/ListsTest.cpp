@@ -13,6 +13,7 @@ class ListsTest : public ScreenlessClientTest {
 protected:
     static std::vector<uint64_t> idsOf(const std::vector<SSysNoticeMsg>& notices) {
         std::vector<uint64_t> ids;
+        ids.reserve(notices.size());
         for (const SSysNoticeMsg& notice : notices) ids.push_back(notice.m_uNoticeID);
         return ids;
     }

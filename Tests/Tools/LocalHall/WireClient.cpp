@@ -103,7 +103,7 @@ LoginRequest WireClient::loginRequest(const std::string& account) {
 
 LoginResponse WireClient::logIn(const LoginRequest& request) {
     send(Command::LoginRequest, request);
-    const auto response = take<LoginResponse>(Command::LoginResponse);
+    auto response = take<LoginResponse>(Command::LoginResponse);
     id = response.basicuserinfo().userid();
     if (id != 0) take<GameServerQueryUserInfoResponse>(Command::QueryUserInfoResponse);
     return response;
@@ -117,7 +117,7 @@ GameServerQuickStartResponse WireClient::quickStart(EnumGameType type, Chips bas
     send(Command::QuickStartRequest, request);
     EXPECT_EQ(numbers().at(0), numberOf(Command::QuickStartResponse));
 
-    const auto response = take<GameServerQuickStartResponse>(Command::QuickStartResponse);
+    auto response = take<GameServerQuickStartResponse>(Command::QuickStartResponse);
     for (const TableUserInfo& sitter : response.tableinfo().tableuserinfo())
         if (sitter.basicinfo().userid() == id) seat = sitter.seatid();
     return response;
@@ -210,7 +210,7 @@ WireClient::Received WireClient::takeThrough(int number) {
         return {number, ""};
     }
     while (inbox.front().number != number) inbox.pop_front();
-    const Received found = inbox.front();
+    Received found = inbox.front();
     inbox.pop_front();
     return found;
 }

@@ -64,6 +64,8 @@ TEST_F(HttpClientTest, WhateverGoesWrongIsAnsweredAsAFailure) {
         server.handle(path, [to](const WebRequest&) { return WebReply{.status = 302, .headers = {{"Location", to}}}; });
     };
     server.reply("/broken", "1", 500);
+    // More than the client takes in one reply, on purpose.
+    // NOLINTNEXTLINE(bugprone-string-constructor)
     server.reply("/huge", std::string(17'000'000, 'x'));
     server.reply("/fine", "fine");
     redirect("/moved", "/fine");
