@@ -2,6 +2,7 @@
 
 from kit import *
 from Lobby._scenery import card_table
+from Shared._hands import HANDS
 
 # The sheets scroll away under the gold line.
 picture("img_settingLayer_bg.png", 568, 320, backdrop(568, 320), rect(0, 74, 568, 246, alpha(INK, 0.3)),
@@ -45,14 +46,6 @@ RULES = (
     ("Side Show", "Once you both have seen, ask the player before you to compare. The weaker packs."),
     ("Show", "When two are left, or the pot reaches its limit, the best hand takes the pot."),
 )
-HANDS = (
-    ("Trail", "Three of a kind", "A spade", "A heart", "A club"),
-    ("Pure Run", "A run in one suit", "A heart", "K heart", "Q heart"),
-    ("Color", "All of one suit", "K club", "9 club", "4 club"),
-    ("Run", "Three in a row", "9 diamond", "8 spade", "7 heart"),
-    ("Pair", "Two of a kind", "J spade", "J diamond", "5 club"),
-    ("High Card", "Ace is highest", "A diamond", "10 club", "6 spade"),
-)
 
 
 def heading(words, x, width):
@@ -65,7 +58,7 @@ def rule(row, name, words):
             paragraph(words, 78, y + (1.5 if text_width(words, 10, BODY) <= 190 else -4.5), 190, 10, leading=1.25)]
 
 
-def hand(place, name, words, *cards):
+def hand(place, name, words, cards):
     return at(284 + 124 * (place % 2), 33 + 59 * (place // 2), tile(121, 57),
               [playing_card(20.5 + 14 * n, 27, 35, *card.split(), rotate=5 * (n - 1)) for n, card in enumerate(cards)],
               medal(92, 14, 9.5, "gold", str(place + 1)), text(name, 92, 32, 10.5, GOLD_LIGHT, fit=45),

@@ -1,21 +1,13 @@
 """The tip that shows the order of the hands, best first."""
 
 from kit import *
+from Shared._hands import HANDS
 
 WIDTH, HEIGHT, TOP, ROW = 196, 320, 38, 41
 
-HANDS = [
-    ("Trail", "Three of a rank", "A spade, A heart, A club"),
-    ("Pure Run", "A run in one suit", "Q heart, K heart, A heart"),
-    ("Color", "Three of a suit", "4 club, 9 club, K club"),
-    ("Run", "Three ranks in a row", "7 diamond, 8 spade, 9 heart"),
-    ("Pair", "Two of a rank", "J spade, J diamond, 5 club"),
-    ("High Card", "The highest card wins", "A diamond, 10 club, 6 heart"),
-]
-
 
 def row(place, name, meaning, cards):
-    faces = (playing_card(111.5 + 25 * n, 19.8, 33, *card.split()) for n, card in enumerate(cards.split(", ")))
+    faces = (playing_card(111.5 + 25 * n, 19.8, 33, *card.split()) for n, card in enumerate(cards))
     return at(8, TOP + ROW * place,
               tile(180, ROW), medal(13, 13, 8, ("gold", "silver", "bronze")[place], str(place + 1)) if place < 3 else
               [circle(13, 13, 6.5, MAROON_DEEP, stroke=GOLD_DARK, stroke_width=0.7), text(str(place + 1), 13, 13, 8, CREAM)],
