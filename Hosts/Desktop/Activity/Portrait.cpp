@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -55,17 +56,31 @@ std::string savePortraitOf(const std::string& picture, const std::string& folder
 }
 
 std::string saveBlankPortrait(const std::string& folder) {
-    constexpr SDL_Color kGround{52, 96, 148, 255};
-    constexpr SDL_Color kFigure{232, 238, 246, 255};
+    // Lit from above, like the game's own heads, so that it does not look flat beside them.
+    constexpr SDL_Color kGroundTop{74, 124, 182, 255};
+    constexpr SDL_Color kGroundBottom{30, 60, 104, 255};
+    constexpr SDL_Color kFigureTop{244, 247, 252, 255};
+    constexpr SDL_Color kFigureBottom{196, 208, 226, 255};
 
     const Surface portrait = emptyPortrait();
     if (!portrait) return {};
     auto* pixel = static_cast<SDL_Color*>(portrait->pixels);
     for (int y = 0; y < kSide; ++y) {
+        const float height = static_cast<float>(y) / (kSide - 1);
+        const auto shade = [height](const SDL_Color& top, const SDL_Color& bottom) {
+            const auto between = [height](Uint8 from, Uint8 to) {
+                return std::lerp(static_cast<float>(from), static_cast<float>(to), height);
+            };
+            return std::array{between(top.r, bottom.r), between(top.g, bottom.g), between(top.b, bottom.b)};
+        };
+        const auto ground = shade(kGroundTop, kGroundBottom);
+        const auto body = shade(kFigureTop, kFigureBottom);
         for (int x = 0; x < kSide; ++x) {
             const float figure = std::max(coverage(x, y, 0.5f, 0.38f, 0.19f), coverage(x, y, 0.5f, 1.0f, 0.38f));
-            const auto mix = [figure](float from, float to) { return static_cast<Uint8>(std::lerp(from, to, figure)); };
-            *pixel++ = {mix(kGround.r, kFigure.r), mix(kGround.g, kFigure.g), mix(kGround.b, kFigure.b), 255};
+            const auto mix = [figure, &ground, &body](std::size_t channel) {
+                return static_cast<Uint8>(std::lerp(ground[channel], body[channel], figure));
+            };
+            *pixel++ = {mix(0), mix(1), mix(2), 255};
         }
     }
     return save(*portrait, folder);
