@@ -3,9 +3,57 @@
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Graphics/TextureCache.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace engine;
+
+namespace {
+
+// The picture at (u, v), from 0 to 1 over it, filtered as the GPU does.
+Image::Pixel sample(const Image& image, float u, float v) {
+    const float x = std::clamp(u * static_cast<float>(image.width) - 0.5f, 0.0f, image.width - 1.0f);
+    const float y = std::clamp(v * static_cast<float>(image.height) - 0.5f, 0.0f, image.height - 1.0f);
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    const int right = std::min(left + 1, image.width - 1);
+    const int bottom = std::min(top + 1, image.height - 1);
+    const float across = x - static_cast<float>(left);
+    const float down = y - static_cast<float>(top);
+
+    Image::Pixel mixed{};
+    for (std::size_t channel = 0; channel < mixed.size(); ++channel) {
+        const float upper = image.at(left, top)[channel] * (1 - across) + image.at(right, top)[channel] * across;
+        const float lower = image.at(left, bottom)[channel] * (1 - across) + image.at(right, bottom)[channel] * across;
+        mixed[channel] = static_cast<std::uint8_t>(std::lround(upper * (1 - down) + lower * down));
+    }
+    return mixed;
+}
+
+// Both are stretched over the larger of their sizes, and the picture keeps only what the mask covers. The pixels are
+// premultiplied, so every channel goes down with the mask's alpha.
+std::optional<Image> maskedImage(const Texture& picture, const Texture& mask) {
+    const std::optional<Image> shown = picture.image();
+    const std::optional<Image> cut = mask.image();
+    if (!shown || !cut || shown->pixels.empty() || cut->pixels.empty()) return std::nullopt;
+
+    Image masked{std::max(shown->width, cut->width), std::max(shown->height, cut->height)};
+    masked.pixels.reserve(static_cast<std::size_t>(masked.width) * masked.height);
+    for (int y = 0; y < masked.height; ++y) {
+        for (int x = 0; x < masked.width; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(masked.width);
+            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(masked.height);
+            Image::Pixel pixel = sample(*shown, u, v);
+            const int cover = sample(*cut, u, v)[3];
+            for (std::uint8_t& channel : pixel) channel = static_cast<std::uint8_t>((channel * cover + 127) / 255);
+            masked.pixels.push_back(pixel);
+        }
+    }
+    return masked;
+}
+
+} // namespace
 
 GCClippingNode* GCClippingNode::create(std::string_view file, std::string_view mask) {
     auto* node = make<GCClippingNode>();
@@ -21,8 +69,29 @@ bool GCClippingNode::initWithFile(std::string_view file, std::string_view mask) 
     return true;
 }
 
+Texture* GCClippingNode::maskedTexture() {
+    if (m_pMasked && m_pMaskedPicture == texture() && m_pMaskedBy == m_pMaskTexture) return m_pMasked;
+
+    m_pMaskedPicture = texture();
+    m_pMaskedBy = m_pMaskTexture;
+    m_pMasked = nullptr;
+    std::optional<Image> masked = maskedImage(*m_pMaskedPicture, *m_pMaskedBy);
+    if (!masked) return nullptr;
+
+    const Ref<Texture> picture = m_pMaskedPicture;
+    const Ref<Texture> mask = m_pMaskedBy;
+    m_pMasked = make<Texture>(
+        picture->name(), std::move(*masked), [picture, mask] { return maskedImage(*picture, *mask); },
+        Texture::Packing::InAtlas);
+    return m_pMasked;
+}
+
 void GCClippingNode::draw(Renderer& renderer, const Transform& toWorld) {
     if (!texture() || !m_pMaskTexture) return;
+
+    // Masked once, into a picture that joins the others in the atlas: a shader of its own for every head cost a
+    // batch and a change of program each, and kept the GL driver's memory growing while a table was shown.
+    if (Texture* masked = maskedTexture()) return renderer.draw(*masked, toWorld, quad());
 
     ShaderProgram& program = ShaderProgram::mask();
     if (m_iContextGeneration != renderer.contextGeneration()) {

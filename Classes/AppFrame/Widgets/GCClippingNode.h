@@ -26,7 +26,13 @@ protected:
     void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
 private:
+    // The picture with the mask applied, made again when either changes; null if either has no pixels.
+    engine::Texture* maskedTexture();
+
     engine::Ref<engine::Texture> m_pMaskTexture;
+    engine::Ref<engine::Texture> m_pMasked;
+    engine::Ref<engine::Texture> m_pMaskedPicture;
+    engine::Ref<engine::Texture> m_pMaskedBy;
     int m_iTextureLocation = -1;
     int m_iMaskLocation = -1;
     int m_iContextGeneration = 0;

@@ -30,6 +30,11 @@ const Placement& Texture::placementAlone() {
     return m_alone;
 }
 
+std::optional<Image> Texture::image() const {
+    if (m_image) return m_image;
+    return m_source ? m_source() : std::nullopt;
+}
+
 Image Texture::takeImage() {
     std::optional<Image> image = m_image ? std::exchange(m_image, std::nullopt) : m_source();
     // A file that has gone, or has been swapped for one that does not fit, leaves a gap.

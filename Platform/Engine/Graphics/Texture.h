@@ -29,6 +29,8 @@ public:
     const Placement& placement();
     // The same in a GL texture of its own, which custom shaders sample from 0 to 1.
     const Placement& placementAlone();
+    // The picture's pixels, as they were given or as the source makes them again.
+    std::optional<Image> image() const;
 
 private:
     Image takeImage();

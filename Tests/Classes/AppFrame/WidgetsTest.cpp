@@ -3,6 +3,7 @@
 #include "Classes/AppFrame/Widgets/GCGameLayer.h"
 #include "Classes/AppFrame/Widgets/GCLabelAtlas.h"
 #include "Classes/AppFrame/Widgets/GCSliderLayer.h"
+#include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Graphics/TextureCache.h"
 #include "Tests/Classes/AppFrame/StageTest.h"
 
@@ -207,6 +208,25 @@ TEST_F(WidgetsTest, TheMaskCutsThePictureAndComesBackAfterALostContext) {
 
     EXPECT_FALSE(GCClippingNode::create(scratch.write("broken.png", "no picture")));
     takeMissingAssets();
+}
+
+// A table shows five masked heads and more, so a head must cost no batch of its own.
+TEST_F(WidgetsTest, MaskedHeadsShareTheBatchOfTheOtherPictures) {
+    const std::string red = scratch.write("red.png", pngOf({200, 0, 0}, 120));
+    const std::string blue = scratch.write("blue.png", pngOf({0, 0, 200}, 120));
+    const auto drawnBatches = [this] {
+        player.pixels();
+        return Renderer::shared().lastFrame().batches;
+    };
+    put(Sprite::create(kGreenButton), {60, 60});
+    const int alone = drawnBatches();
+
+    for (int i = 0; i < 6; ++i)
+        put(GCClippingNode::create(i % 2 ? red : blue, "img_Avatar_Mask.png"), {60.0f + 70 * i, 200});
+    put(Sprite::create(kRedButton), {500, 60});
+    EXPECT_EQ(drawnBatches(), alone);
+    EXPECT_TRUE(isNear(player.colorAt({130, 200}), {200, 0, 0}));
+    EXPECT_TRUE(isNear(player.colorAt({130 + 29.3f, 229.3f}), Backdrop::kFelt));
 }
 
 TEST_F(WidgetsTest, TheDigitLabelCutsAndAlignsOneSpriteForEachCharacter) {
