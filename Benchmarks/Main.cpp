@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <regex>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ bool runsAlone(const std::string& family, char** arguments) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const std::vector<char*> arguments(argv, argv + argc + 1);
     // The fixtures report their failures through GoogleTest, outside any test.
     int noArguments = 1;
@@ -50,9 +51,13 @@ int main(int argc, char** argv) {
 
     const std::regex chosen(benchmark::GetBenchmarkFilter() == "all" ? "." : benchmark::GetBenchmarkFilter());
     bool allRan = true;
+    char** const again = const_cast<char**>(arguments.data());
     for (const std::string family : kFamilies) {
-        if (std::regex_search(family + "/", chosen))
-            allRan = runsAlone(family, const_cast<char**>(arguments.data())) && allRan;
+        if (std::regex_search(family + "/", chosen)) allRan = runsAlone(family, again) && allRan;
     }
     return allRan ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    // Such as a filter that is no regular expression.
+    std::fprintf(stderr, "tarrow-bench: %s\n", error.what());
+    return EXIT_FAILURE;
 }
