@@ -70,7 +70,8 @@ bool GCClippingNode::initWithFile(std::string_view file, std::string_view mask) 
 }
 
 Texture* GCClippingNode::maskedTexture() {
-    if (m_pMasked && m_pMaskedPicture == texture() && m_pMaskedBy == m_pMaskTexture) return m_pMasked;
+    // Once for each pair, so that a picture whose pixels cannot be had again is not asked every frame.
+    if (m_pMaskedPicture == texture() && m_pMaskedBy == m_pMaskTexture) return m_pMasked;
 
     m_pMaskedPicture = texture();
     m_pMaskedBy = m_pMaskTexture;

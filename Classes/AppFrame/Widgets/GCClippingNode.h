@@ -26,7 +26,8 @@ protected:
     void draw(engine::Renderer& renderer, const engine::Transform& toWorld) override;
 
 private:
-    // The picture with the mask applied, made again when either changes; null if either has no pixels.
+    // The picture with the mask applied, made again when either changes; null if either has no pixels, and the
+    // shader masks it then.
     engine::Texture* maskedTexture();
 
     engine::Ref<engine::Texture> m_pMaskTexture;
