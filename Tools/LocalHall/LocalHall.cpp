@@ -170,7 +170,10 @@ void LocalHall::steerComputers(Steering steering) {
 }
 
 void LocalHall::cutConnections() {
-    m_premises->run([&] { m_premises->gameServer.closeConnections(); });
+    m_premises->run([&] {
+        m_premises->dispatchServer.closeConnections();
+        m_premises->gameServer.closeConnections();
+    });
 }
 
 std::vector<std::string> LocalHall::mails() const {

@@ -47,7 +47,7 @@ public:
     void stackDeck(std::map<Seat, Cards> cards);
     // The function runs on the hall's thread. An empty one gives the players their own minds back.
     void steerComputers(Steering steering);
-    // Drops every connection to the game server, which goes on listening.
+    // Drops every connection to the dispatch and game servers, which go on listening.
     void cutConnections();
     // The texts of the feedback mails, oldest first.
     std::vector<std::string> mails() const;

@@ -28,18 +28,21 @@ void serveUntilTold(const localhall::HallOptions& options) {
     // Blocked before the hall starts its threads, so that they inherit the mask and only this one hears the signals.
     sigset_t signals;
     sigemptyset(&signals);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1}) sigaddset(&signals, signal);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    const localhall::LocalHall hall(options);
+    localhall::LocalHall hall(options);
     options.log(fmt::format("Open, with --seed {}. A second client joins with a --data-dir of its own and: {}",
                             options.seed, hall.clientOptions()));
     fmt::print("{}\n", hall.clientOptions());
     std::fflush(stdout);
 
-    int heard = 0;
-    sigwait(&signals, &heard);
+    // SIGUSR1 cuts the clients off, as a lost network would; any other of the signals ends the hall.
+    for (int heard = 0; sigwait(&signals, &heard) == 0 && heard == SIGUSR1;) {
+        hall.cutConnections();
+        options.log("Every client's connection is cut. Users, tables and hands in play are kept.");
+    }
 }
 
 } // namespace
@@ -50,7 +53,7 @@ int main(int argc, char** argv) try {
     options.log = [](const std::string& line) { std::fputs(fmt::format("tarrow-hall: {}\n", line).c_str(), stderr); };
 
     CLI::App app("The hall's servers on loopback, for playing and testing. Prints the client's options on one line, "
-                 "and serves until it is interrupted.",
+                 "and serves until it is interrupted. SIGUSR1 cuts every client's connection and keeps the rest.",
                  "tarrow-hall");
     declareOptions(app, options);
     CLI11_PARSE(app, argc, argv);

@@ -3,8 +3,11 @@
 #include "Tests/Support/Basic/BuildPath.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
 #include <csignal>
 #include <sstream>
 
@@ -26,25 +29,31 @@ constexpr char kMyBubble[] = "img_bubble_chat_Background-0.png";
 constexpr char kTableMallButton[] = "bn_GamePlay_Mall_s01.png";
 constexpr char kBackButton[] = "bn_InformLayer_Back_s01.png";
 constexpr char kConfirmButton[] = "bn_Confirmation_OK_s01.png";
+constexpr char kSeeButton[] = "bn_GamePlay_See_VEZ_s01.png";
+constexpr char kCardFace[] = "img_card_value-";
+constexpr char kAvatar[] = "img_MyProfile_MyAvatar-";
+// Where the table shows the pot and its seats, and how far below a seat its player's chips are.
+using Place = std::pair<double, double>;
+constexpr Place kPot{294, 222};
+constexpr Place kMySeat{242, 90};
+constexpr std::array<Place, 5> kSeats{{{428, 263}, {501, 147}, kMySeat, {67, 147}, {140, 263}}};
+constexpr double kChipsBelow = 36;
 
 // `tarrow-hall`, which prints the client's options and serves until it is told to stop.
 class HallProgram {
 public:
-    explicit HallProgram(const std::vector<std::string>& ports = {}) { start(ports); }
+    HallProgram() {
+        m_process.emplace(std::vector<std::string>{buildPath("bin/tarrow-hall"), "--seed", "7", "--pace", "20"});
+        std::istringstream options(m_process->readLine().value_or(""));
+        m_clientOptions.assign(std::istream_iterator<std::string>(options), {});
+        EXPECT_EQ(m_clientOptions.size(), 6U) << log();
+    }
 
     const std::vector<std::string>& clientOptions() const { return m_clientOptions; }
     std::string log() const { return m_process->errors(); }
 
-    // Stopped and started again on the same ports, it knows nobody.
-    void restart() {
-        stop();
-        const auto portOf = [this](const char* option) {
-            const std::string& value = optionValue(option);
-            return value.substr(value.rfind(':') + 1);
-        };
-        start(
-            {"--dispatch-port", portOf("--dispatch"), "--web-port", portOf("--web"), "--smtp-port", portOf("--smtp")});
-    }
+    // As a lost network would; the hall keeps its users, tables and hands.
+    void cutConnections() { ::kill(m_process->id(), SIGUSR1); }
 
     void stop() {
         ::kill(m_process->id(), SIGTERM);
@@ -52,20 +61,6 @@ public:
     }
 
 private:
-    void start(const std::vector<std::string>& ports) {
-        std::vector<std::string> line{buildPath("bin/tarrow-hall"), "--seed", "7", "--pace", "20"};
-        line.insert(line.end(), ports.begin(), ports.end());
-        m_process.emplace(line);
-        std::istringstream options(m_process->readLine().value_or(""));
-        m_clientOptions.assign(std::istream_iterator<std::string>(options), {});
-        ASSERT_EQ(m_clientOptions.size(), 6U) << log();
-    }
-
-    const std::string& optionValue(const std::string& option) const {
-        const auto name = std::ranges::find(m_clientOptions, option);
-        return *std::next(name);
-    }
-
     std::optional<ChildProcess> m_process;
     std::vector<std::string> m_clientOptions;
 };
@@ -96,6 +91,49 @@ public:
         }
     }
 
+    // What shows that a hand is this one and no other: the pot, who sits where with how many chips, and my cards.
+    static std::string handShown(const Json::Value& nodes) {
+        const auto distance = [](const Json::Value& node, const Place& place) {
+            return std::hypot(node["x"].asDouble() - place.first, node["y"].asDouble() - place.second);
+        };
+        const auto seatOf = [&](const Json::Value& node) {
+            return *std::ranges::min_element(kSeats, {}, [&](const Place& seat) { return distance(node, seat); });
+        };
+        std::vector<std::string> parts;
+        for (const Json::Value& node : nodes) {
+            const std::string text = node["text"].asString();
+            const std::string picture = node["picture"].asString();
+            const Place seat = seatOf(node);
+            if (!text.empty() && distance(node, kPot) < 4) parts.push_back("pot " + text);
+            if (!text.empty() && distance(node, {seat.first, seat.second - kChipsBelow}) < 4)
+                parts.push_back(fmt::format("{},{} has {}", seat.first, seat.second, text));
+            if (picture.find(kAvatar) != std::string::npos && distance(node, seat) < 4)
+                parts.push_back(fmt::format("{},{} is {}", seat.first, seat.second, picture));
+            if (picture.find(kCardFace) != std::string::npos && seat == kMySeat) parts.push_back("mine " + picture);
+        }
+        std::ranges::sort(parts);
+        return fmt::format("{}", fmt::join(parts, "; "));
+    }
+
+    static long cardsIn(const std::string& shown) {
+        long cards = 0;
+        for (auto at = shown.find("mine "); at != std::string::npos; at = shown.find("mine ", at + 1)) ++cards;
+        return cards;
+    }
+
+    // My turn, after I have seen my cards. Returns the hand as it shows then.
+    std::string seeMyCardsAndWaitForMyTurn() {
+        waitUntilGone(kWinnerMark);
+        waitFor(kSeeButton);
+        tap(kSeeButton);
+        std::string shown;
+        waitUntil("my turn with my cards seen", [&](const Json::Value& nodes) {
+            shown = handShown(nodes);
+            return shows(nodes, "CHAAL") && !shows(nodes, kSeeButton) && cardsIn(shown) == 3;
+        });
+        return shown;
+    }
+
     // The settings' rows have their label on the left and their button on the right.
     void tapButtonBeside(const std::string& label) {
         Json::Value button;
@@ -118,7 +156,7 @@ public:
     }
 };
 
-TEST(EveningTest, AGuestPlaysChatsBuysLosesTheHallAndComesBack) {
+TEST(EveningTest, AGuestPlaysChatsBuysIsCutOffAndComesBackToHisHand) {
     HallProgram hall;
     const TemporaryFolder home;
     Player player(hall, home);
@@ -158,30 +196,26 @@ TEST(EveningTest, AGuestPlaysChatsBuysLosesTheHallAndComesBack) {
     player.waitFor(kTable);
     EXPECT_THAT(hall.log(), HasSubstr("User 500001 has bought chips for 60 rupees of play money"));
 
-    // The table gives way to the lobby, which tries again only when asked to.
-    hall.stop();
+    // In the next hand the network fails me, and the lobby takes me back to my seat in it.
+    const std::string hand = player.seeMyCardsAndWaitForMyTurn();
+    player.shoot("5-my-turn");
+    hall.cutConnections();
     player.waitFor(kLobby);
-    player.waitUntilGone("Payment Successful");
-    player.tap(kQuickStartButton);
-    player.waitFor("Can't connect game server, please check network");
-    player.shoot("5-the-hall-is-gone");
-    player.run("tap 284 160");
-    player.waitUntilGone("Can't connect game server, please check network");
-
-    // The new hall has never heard of my guest account, and sends me back to make another.
-    hall.restart();
-    player.tap(kQuickStartButton);
-    player.waitFor(kGuestButton);
-    player.shoot("6-a-new-hall");
-    player.tap(kGuestButton);
-    player.waitFor(kLobby);
-    EXPECT_THAT(hall.log(), HasSubstr("User 500001 has logged in"));
-    // Chips start afresh.
-    player.waitFor(" 50000");
-    player.tap(kQuickStartButton);
     player.waitFor(kTable);
+    std::string shown;
+    player.waitUntil("the same hand", [&](const Json::Value& nodes) {
+        shown = Player::handShown(nodes);
+        return shown == hand;
+    });
+    EXPECT_EQ(shown, hand) << hall.log();
+    EXPECT_THAT(hall.log(), HasSubstr("Every client's connection is cut"));
+    // On its own, with the account it keeps.
+    EXPECT_THAT(hall.log(),
+                testing::ContainsRegex("User 500001 has logged in(.|\n)*cut(.|\n)*User 500001 has logged in"));
+    player.run("wait 600");
+    player.shoot("6-back-in-my-hand");
     player.playHand();
-    player.shoot("7-back-at-a-table");
+    player.shoot("7-the-hand-ends");
 
     player.run("key back");
     player.tap("OK");

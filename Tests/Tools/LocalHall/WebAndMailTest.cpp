@@ -13,6 +13,8 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <regex>
+#include <thread>
 
 namespace localhall {
 namespace {
@@ -135,6 +137,38 @@ TEST_F(WebAndMailTest, TheProgramPrintsTheClientsOptionsAndServesUntilItIsTold) 
     ChildProcess rival({buildPath("bin/tarrow-hall"), "--dispatch-port", parts[1]});
     EXPECT_EQ(rival.wait(), EXIT_FAILURE);
     EXPECT_THAT(rival.errors(), testing::HasSubstr("in use"));
+
+    kill(program.id(), SIGTERM);
+    EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+}
+
+TEST_F(WebAndMailTest, TheProgramCutsItsClientsOffOnASignalAndKeepsTheirHands) {
+    ChildProcess program({buildPath("bin/tarrow-hall"), "--seed", "7", "--pace", "50"});
+    std::smatch parts;
+    const std::string line = program.readLine().value_or("");
+    ASSERT_TRUE(std::regex_search(line, parts, std::regex(R"(--dispatch \S+:(\d+))"))) << line;
+    const auto port = static_cast<std::uint16_t>(std::stoi(parts[1]));
+
+    // My own turn waits for me, so the hand is still in play when the signal comes.
+    WireClient before(port);
+    before.logIn("asha");
+    before.quickStart(GAME_TYPE_TARROW_NORMAL);
+    const auto myTurn = [&] {
+        for (const WireClient::Received& message : before.inbox)
+            if (message.number == Tarrow::CMD_SERVER_CHANGE_CURRENT_USER &&
+                message.as<Tarrow::TarrowServerChangeCurrentUser>().currentuser() == before.seat)
+                return true;
+        return false;
+    };
+    for (int tries = 0; tries < 100 && !(before.catchUp(), myTurn()); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(myTurn());
+
+    kill(program.id(), SIGUSR1);
+    EXPECT_TRUE(before.waitForClose());
+    WireClient after(port);
+    EXPECT_TRUE(after.logIn("asha").offline2online());
+    EXPECT_THAT(program.errors(), testing::HasSubstr("Every client's connection is cut"));
 
     kill(program.id(), SIGTERM);
     EXPECT_EQ(program.wait(), EXIT_SUCCESS);

@@ -56,8 +56,8 @@ std::pair<EnumTarrowLogicMsg, std::string> encode(Action action, Seat seat) {
 
 } // namespace
 
-WireClient::WireClient(const LocalHall& hall) {
-    connectTo(hall.dispatchPort());
+WireClient::WireClient(std::uint16_t dispatchPort) {
+    connectTo(dispatchPort);
     PB::ClientLoginServerRequestGameServer request;
     request.set_type(1);
     request.set_username("");

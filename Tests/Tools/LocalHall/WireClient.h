@@ -31,7 +31,8 @@ public:
     };
 
     // Goes through the dispatch server to the game server.
-    explicit WireClient(const LocalHall& hall);
+    explicit WireClient(const LocalHall& hall) : WireClient(hall.dispatchPort()) {}
+    explicit WireClient(std::uint16_t dispatchPort);
     ~WireClient();
     WireClient(const WireClient&) = delete;
 
