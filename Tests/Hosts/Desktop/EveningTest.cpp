@@ -200,7 +200,12 @@ TEST(EveningTest, AGuestPlaysChatsBuysIsCutOffAndComesBackToHisHand) {
     const std::string hand = player.seeMyCardsAndWaitForMyTurn();
     player.shoot("5-my-turn");
     hall.cutConnections();
-    player.waitFor(kLobby);
+    // The lobby shows for a moment only, so its login with the saved account tells that I went back there.
+    player.waitUntil("a login after the cut", [&](const Json::Value&) {
+        const std::string log = hall.log();
+        const std::size_t cut = log.find("Every client's connection is cut");
+        return cut != std::string::npos && log.find("User 500001 has logged in", cut) != std::string::npos;
+    });
     player.waitFor(kTable);
     std::string shown;
     player.waitUntil("the same hand", [&](const Json::Value& nodes) {
@@ -208,10 +213,6 @@ TEST(EveningTest, AGuestPlaysChatsBuysIsCutOffAndComesBackToHisHand) {
         return shown == hand;
     });
     EXPECT_EQ(shown, hand) << hall.log();
-    EXPECT_THAT(hall.log(), HasSubstr("Every client's connection is cut"));
-    // On its own, with the account it keeps.
-    EXPECT_THAT(hall.log(),
-                testing::ContainsRegex("User 500001 has logged in(.|\n)*cut(.|\n)*User 500001 has logged in"));
     player.run("wait 600");
     player.shoot("6-back-in-my-hand");
     player.playHand();
