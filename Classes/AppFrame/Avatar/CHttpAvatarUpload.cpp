@@ -7,12 +7,10 @@
 #include "Classes/AppFrame/Text/JsonValue.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/State/CDataManager.h"
+#include "Platform/Engine/Services/HttpClient.h"
 #include "Platform/Engine/Services/Log.h"
 
-#include <curl/curl.h>
-
 #include <cstdio>
-#include <memory>
 
 using namespace engine;
 
@@ -20,31 +18,9 @@ namespace {
 
 constexpr int kPickPictureAction = 1;
 
-constexpr char kUserAgent[] = "ZorezAzozu IM Agent v1.x";
+constexpr char kUserAgentHeader[] = "User-Agent: ZorezAzozu IM Agent v1.x";
 constexpr char kPictureField[] = "face_file";
 constexpr int kUploadAccepted = 1;
-
-using Transfer = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using Form = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
-
-// Null when the picture cannot be read.
-Form pictureForm(CURL* transfer, const std::string& path) {
-    Form form(curl_mime_init(transfer), curl_mime_free);
-    curl_mimepart* part = curl_mime_addpart(form.get());
-    curl_mime_name(part, kPictureField);
-    curl_mime_type(part, "image/png");
-    if (curl_mime_filedata(part, path.c_str()) != CURLE_OK) form.reset();
-    return form;
-}
-
-std::size_t curl_get_upload_callback(char* data, std::size_t size, std::size_t count, void* reply) {
-    static_cast<std::string*>(reply)->append(data, size * count);
-    return size * count;
-}
-
-int breakOffWhenSet(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(flag)->load();
-}
 
 bool hasEnded(const std::future<void>& upload) {
     return upload.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -58,7 +34,6 @@ void CHttpAvatar::CreateAavatar() {
 
 void CHttpAvatar::OnCreateAvatarRet(const std::string& path) {
     if (path.empty()) return;
-    [[maybe_unused]] static const CURLcode curlReady = curl_global_init(CURL_GLOBAL_ALL);
 
     const std::string url =
         fmt::format("{}/ports/facenew/upload?a={}&t={}&f=iphone", buildSettings().avatarService,
@@ -96,25 +71,19 @@ void CHttpAvatar::WriteUpLoadinglogFile(const std::string& path) const {
 }
 
 bool CHttpAvatar::curl_http_upload(const std::string& url, const std::string& path) const {
-    const Transfer transfer(curl_easy_init(), curl_easy_cleanup);
-    if (!transfer) return false;
-    const Form form = pictureForm(transfer.get(), path);
-    if (!form) return false;
+    const HttpResponse response = HttpClient::perform({.method = HttpMethod::Post,
+                                                       .url = url,
+                                                       .headers = {kUserAgentHeader},
+                                                       .form = {{kPictureField, path, "image/png"}}},
+                                                      m_bStopUploads);
+    if (!response.completed) {
+        // Not the address: it holds the build's key.
+        engine::log("upload avatar failed, code={}, error={}", response.status, response.error);
+        return false;
+    }
 
-    std::string reply;
-    curl_easy_setopt(transfer.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(transfer.get(), CURLOPT_USERAGENT, kUserAgent);
-    curl_easy_setopt(transfer.get(), CURLOPT_MIMEPOST, form.get());
-    curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, curl_get_upload_callback);
-    curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(transfer.get(), CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(transfer.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(transfer.get(), CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(transfer.get(), CURLOPT_XFERINFOFUNCTION, breakOffWhenSet);
-    curl_easy_setopt(transfer.get(), CURLOPT_XFERINFODATA, &m_bStopUploads);
-    if (curl_easy_perform(transfer.get()) != CURLE_OK) return false;
-
-    onUploadReSult(reply, path);
+    // The reply is read whatever its status.
+    onUploadReSult(response.body, path);
     return true;
 }
 

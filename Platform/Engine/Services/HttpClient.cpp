@@ -32,7 +32,9 @@ public:
 
         set(CURLOPT_URL, sent.url.c_str());
         set(CURLOPT_HTTPHEADER, m_headers);
-        if (sent.method == HttpMethod::Post) {
+        if (sent.method == HttpMethod::Post && !sent.form.empty()) {
+            addForm(sent.form);
+        } else if (sent.method == HttpMethod::Post) {
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.body.size()));
             set(CURLOPT_POSTFIELDS, sent.body.data());
         }
@@ -52,6 +54,7 @@ public:
 
     ~Transfer() {
         curl_easy_cleanup(m_handle);
+        curl_mime_free(m_form);
         curl_slist_free_all(m_headers);
     }
 
@@ -60,12 +63,21 @@ public:
 
     std::uint64_t id() const { return m_id; }
     CURL* handle() const { return m_handle; }
+    // Not CURLE_OK when the request cannot go out at all, as when a file of its form cannot be read.
+    CURLcode readiness() const { return m_readiness; }
+
+    void breakOffWhen(const std::atomic<bool>& stop) {
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &Transfer::breakOffWhenSet);
+        set(CURLOPT_XFERINFODATA, &stop);
+    }
 
     HttpResponse finish(CURLcode result) {
         long status = 0;
         curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
         m_response.status = static_cast<int>(status);
-        m_response.succeeded = result == CURLE_OK && status / 100 == 2;
+        m_response.completed = result == CURLE_OK;
+        m_response.succeeded = m_response.completed && status / 100 == 2;
 
         if (result != CURLE_OK) {
             m_response.error = m_errorText.front() ? m_errorText.data() : curl_easy_strerror(result);
@@ -81,6 +93,23 @@ private:
         curl_easy_setopt(m_handle, option, value);
     }
 
+    void addForm(const std::vector<HttpFormPart>& parts) {
+        m_form = curl_mime_init(m_handle);
+        for (const HttpFormPart& part : parts) {
+            curl_mimepart* added = curl_mime_addpart(m_form);
+            curl_mime_name(added, part.name.c_str());
+            curl_mime_type(added, part.contentType.c_str());
+            if (const CURLcode result = curl_mime_filedata(added, part.file.c_str()); result != CURLE_OK) {
+                m_readiness = result;
+            }
+        }
+        set(CURLOPT_MIMEPOST, m_form);
+    }
+
+    static int breakOffWhenSet(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+    }
+
     static std::size_t appendToBody(char* bytes, std::size_t size, std::size_t count, void* target) {
         auto& body = *static_cast<std::string*>(target);
         if (body.size() + size * count > kLargestBody) return 0;
@@ -92,6 +121,8 @@ private:
     HttpResponse m_response;
     CURL* m_handle = curl_easy_init();
     curl_slist* m_headers = nullptr;
+    curl_mime* m_form = nullptr;
+    CURLcode m_readiness = CURLE_OK;
     std::array<char, CURL_ERROR_SIZE> m_errorText{};
 };
 
@@ -139,7 +170,9 @@ private:
         for (auto& [id, request] : takeWaiting()) {
             auto transfer = std::make_unique<Transfer>(id, std::move(request));
             CURL* handle = transfer->handle();
-            if (curl_multi_add_handle(m_multi, handle) == CURLM_OK) {
+            if (transfer->readiness() != CURLE_OK) {
+                report(*transfer, transfer->readiness());
+            } else if (curl_multi_add_handle(m_multi, handle) == CURLM_OK) {
                 m_running.emplace(handle, std::move(transfer));
             } else {
                 report(*transfer, CURLE_FAILED_INIT);
@@ -189,6 +222,14 @@ void HttpClient::send(HttpRequest request, Callback callback) {
     }
     m_pending.emplace(++m_lastId, std::move(callback));
     m_worker->add(m_lastId, std::move(request));
+}
+
+HttpResponse HttpClient::perform(HttpRequest request, const std::atomic<bool>& stop) {
+    [[maybe_unused]] static const CURLcode isReady = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Transfer transfer(0, std::move(request));
+    if (transfer.readiness() != CURLE_OK) return transfer.finish(transfer.readiness());
+    transfer.breakOffWhen(stop);
+    return transfer.finish(curl_easy_perform(transfer.handle()));
 }
 
 void HttpClient::deliver(std::uint64_t id, const HttpResponse& response) {

@@ -1,6 +1,7 @@
 // HTTP and HTTPS requests that run side by side on a worker and are answered on the GL thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,19 +13,30 @@ namespace engine {
 
 enum class HttpMethod { Get, Post };
 
+struct HttpFormPart {
+    std::string name;
+    // Read as the request goes out.
+    std::string file;
+    std::string contentType;
+};
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
     // Whole lines, such as "Connection: close".
     std::vector<std::string> headers;
     std::string body;
+    // When not empty, a POST sends these as a multipart form in place of the body.
+    std::vector<HttpFormPart> form;
     // Not sent: it lets the reply's handler tell requests apart.
     std::string tag;
 };
 
 struct HttpResponse {
     HttpRequest request;
-    // The whole reply came, with a status of 200 to 299.
+    // The whole reply came, whatever its status.
+    bool completed = false;
+    // It came with a status of 200 to 299.
     bool succeeded = false;
     // 0 when no server answered.
     int status = 0;
@@ -32,7 +44,7 @@ struct HttpResponse {
     std::string error;
 };
 
-// GL thread only.
+// GL thread only, but for perform().
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -44,6 +56,10 @@ public:
     void send(HttpRequest request, Callback callback = {});
     // Whether any request has not been answered through its callback yet.
     bool hasPendingRequests() const { return !m_pending.empty(); }
+
+    // For a worker of the caller's own, on any thread: sends the request under the same limits as send() and holds the
+    // thread up until the reply has come, or until `stop` is set.
+    static HttpResponse perform(HttpRequest request, const std::atomic<bool>& stop);
 
 private:
     class Worker;

@@ -9,7 +9,9 @@
 #include "Tests/Support/NotificationLog.h"
 
 using namespace engine;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -166,6 +168,36 @@ TEST_F(AvatarCacheTest, AnUploadIsAFormOfOnePictureAndOnlyResultOneIsReported) {
     EXPECT_EQ(upload.headers.at("User-Agent"), "ZorezAzozu IM Agent v1.x");
     EXPECT_EQ(upload.form.at("face_file").contentType, "image/png");
     EXPECT_EQ(upload.form.at("face_file").content, picture);
+}
+
+TEST_F(AvatarCacheTest, AnUploadWritesNeitherItsKeyNorItsHeadersToTheLog) {
+    buildSettings().avatarUploadTag = "739";
+    const std::string path = scratch.write("photo.png", picture);
+    web.reply(kUploadPath, R"({"result": 1})");
+    logIn();
+
+    testing::internal::CaptureStderr();
+    cache().OnCreateAvatarRet(path);
+    awaitUploads(1);
+    const std::string written = testing::internal::GetCapturedStderr() + log.text();
+
+    EXPECT_EQ(reportedUploads(), 1u);
+    EXPECT_EQ(web.requestsFor(kUploadPath).at(0).query.at("t"), "739");
+    for (const char* secret : {"t=739", "User-Agent", "face_file"}) EXPECT_THAT(written, Not(HasSubstr(secret)));
+}
+
+TEST_F(AvatarCacheTest, AnUploadRefusesAReplyLargerThanAnyWebReplyMayBe) {
+    const std::string path = scratch.write("photo.png", picture);
+    // NOLINTNEXTLINE(bugprone-string-constructor)
+    web.reply(kUploadPath, R"({"result": 1, "msg": ")" + std::string(17'000'000, 'x') + R"("})");
+    logIn();
+
+    cache().OnCreateAvatarRet(path);
+    EXPECT_TRUE(player.waitUntil([&] { return log.contains("upload avatar failed, code=200"); }));
+    cache().stopUploads();
+    player.waitFrames(3);
+    EXPECT_EQ(saved(kUploading), path);
+    EXPECT_EQ(reportedUploads(), 0u);
 }
 
 TEST_F(AvatarCacheTest, AnUploadBrokenOffKeepsItsMarker) {
