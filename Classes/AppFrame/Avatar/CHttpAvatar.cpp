@@ -149,5 +149,6 @@ std::string CHttpAvatar::myReadFile(const std::string& path) {
 }
 
 void CHttpAvatar::myWriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+    // Whole or not at all: a marker cut short, on a full disk say, would forget the transfers it names.
+    Files::write(path, text);
 }

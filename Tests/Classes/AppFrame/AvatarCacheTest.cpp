@@ -8,6 +8,10 @@
 #include "Tests/Support/ClientTest.h"
 #include "Tests/Support/NotificationLog.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace engine;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -133,6 +137,26 @@ TEST_F(AvatarCacheTest, NothingIsFetchedWithoutAFolderAndOnlyMineWithTheSwitchOf
     EXPECT_THAT(web.requestsFor("/mine.png"), SizeIs(1));
     EXPECT_THAT(web.requestsFor("/theirs.png"), IsEmpty());
     EXPECT_TRUE(saved(kDownloading));
+}
+
+TEST_F(AvatarCacheTest, AMarkerThatCannotBeWrittenKeepsItsOldNames) {
+    launch();
+    ask("a.png");
+    const std::string before = fileNameOf("a.png") + kSeparator;
+    ASSERT_EQ(saved(kDownloading), before);
+
+    // As on a full disk: the writer is refused beyond a size that the new names exceed.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{.rlim_cur = before.size() + 8, .rlim_max = limit.rlim_max};
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    cache().pictureOf("b.png");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, signal);
+
+    EXPECT_EQ(saved(kDownloading), before);
+    EXPECT_TRUE(log.contains("Cannot write " + avatarFolder() + kDownloading));
 }
 
 TEST_F(AvatarCacheTest, TheLaunchDeletesUnfinishedDownloads) {
