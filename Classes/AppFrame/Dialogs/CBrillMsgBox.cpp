@@ -120,21 +120,23 @@ void CBrillMsgBox::setCancelString(const std::string& caption) {
 }
 
 void CBrillMsgBox::adjustSizeWithMsg(const std::string& message) {
-    const Size textArea = textAreaFor(message);
+    const Size unwrapped = measure(message);
+    const bool fitsDefaultArea = areaOf(unwrapped) < areaOf(defaultTextArea());
+    const Size textArea = textAreaFor(message, unwrapped, fitsDefaultArea);
     const Size visibleArea{textArea.width, std::min(textArea.height, maxTextArea().height)};
     placeMessage(textArea, visibleArea);
     growBy({visibleArea.width - defaultTextArea().width, visibleArea.height - defaultTextArea().height});
 
     // The label is aligned left, so a short message that needs no wrapping is centred by moving it.
-    const Size unwrapped = measure(message);
-    if (areaOf(unwrapped) < areaOf(defaultTextArea()) && unwrapped.width < textArea.width) {
+    if (fitsDefaultArea && unwrapped.width < textArea.width) {
         m_pMessage->setPosition(m_pMessage->position() + Point((textArea.width - unwrapped.width) / 2, 0));
     }
 }
 
-Size CBrillMsgBox::textAreaFor(const std::string& message) const {
+Size CBrillMsgBox::textAreaFor(const std::string& message, Size unwrapped, bool fitsDefaultArea) const {
     Size area = defaultTextArea();
-    if (const float needed = areaOf(measure(message)); needed >= areaOf(area)) {
+    if (!fitsDefaultArea) {
+        const float needed = areaOf(unwrapped);
         const float lineHeight = measure("Set string for test size !").height;
         area.width = std::max(std::min(std::sqrt(needed * kTextAspect), maxTextArea().width), area.width);
         area.height = std::ceil(needed / area.width / lineHeight) * lineHeight;

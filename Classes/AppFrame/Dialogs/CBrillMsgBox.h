@@ -56,7 +56,8 @@ private:
     void addButton(Button& button, const FoolButton& layout, std::string_view caption, MenuCallback onPress);
 
     void adjustSizeWithMsg(const std::string& message);
-    engine::Size textAreaFor(const std::string& message) const;
+    // `unwrapped` is the message's size on one line; the default area holds a message whose area is smaller.
+    engine::Size textAreaFor(const std::string& message, engine::Size unwrapped, bool fitsDefaultArea) const;
     void placeMessage(engine::Size textArea, engine::Size visibleArea);
     void growBy(engine::Size growth);
     // The largest text area that leaves the box within the window.
