@@ -99,6 +99,7 @@ void GameLoading::addContent(kGameLoadingType type) {
 }
 
 void GameLoading::UpdateFrame() {
+    if (!m_pFrame) return;
     m_pFrame->setRotation(std::fmod(m_pFrame->rotation() + kStepDegrees, 360.0f));
 }
 
