@@ -130,6 +130,7 @@ void GiftLayer::onExit() {
     m_bGiftRequestRunning = m_bExprRequestRunning = false;
 }
 
+// A tab switches as the finger lands, where a menu item would wait for the release and click: the tabs stay labels.
 bool GiftLayer::onTouchBegan(const Touch& touch) {
     for (const Tab tab : {kGiftTab, kExpressionTab, kMyGiftTab}) {
         if (isTouchWithin(*this, m_widgets.tabLabels[tab]->boundingBox(), touch)) ShowGiftLayerByType(tab, true);
@@ -158,10 +159,10 @@ void GiftLayer::ShowGiftLayerByType(Tab tab, bool animate) {
     }
 
     m_iCategoryRow = kAllRow;
-    ShowGiftLayerByType(tab);
+    ShowTabContent(tab);
 }
 
-void GiftLayer::ShowGiftLayerByType(Tab tab) {
+void GiftLayer::ShowTabContent(Tab tab) {
     m_tab = tab;
     m_widgets.expressionGrid->Clear();
     ShowMyGiftLoading(tab == kMyGiftTab);
@@ -208,7 +209,7 @@ void GiftLayer::RemoveMyGiftByUniqueId(std::uint64_t giftIndex) {
 void GiftLayer::UpdateMyGiftUsedMark() {
     if (!isRunning()) return;
     for (int i = 0; i < m_widgets.giftGrid->itemCount(); ++i) {
-        static_cast<GiftListItem*>(m_widgets.giftGrid->GetItemByIndex(i))->OnRefreshUsedMark();
+        if (auto* tile = dynamic_cast<GiftListItem*>(m_widgets.giftGrid->GetItemByIndex(i))) tile->OnRefreshUsedMark();
     }
 }
 

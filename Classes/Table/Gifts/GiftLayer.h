@@ -54,9 +54,10 @@ private:
     void CallBackFadeOutEnd() override { CloseLayer(); }
     void CloseLayer();
 
-    // Tabs. The first switches to another one; the second fills one, and asks for what it lacks.
+    // Tabs. The first switches to another one, from its first row; the second fills a tab, and asks for what it
+    // lacks.
     void ShowGiftLayerByType(Tab tab, bool animate);
-    void ShowGiftLayerByType(Tab tab);
+    void ShowTabContent(Tab tab);
     void ShowMyGiftLoading(bool show);
     void OnNotificationQueryUserNewGiftResponse(const GameServer::QueryUserNewGiftsResponse& response);
 

@@ -201,7 +201,7 @@ void GiftLayer::OnGetGiftInfoResponse(const HttpResponse& response) {
     WriteGiftConf();
     InitGiftInfo(false);
     giftsFetched = true;
-    if (m_tab == kGiftTab) ShowGiftLayerByType(kGiftTab);
+    if (m_tab == kGiftTab) ShowTabContent(kGiftTab);
 }
 
 void GiftLayer::OnGetExprInfoResponse(const HttpResponse& response) {
@@ -213,5 +213,5 @@ void GiftLayer::OnGetExprInfoResponse(const HttpResponse& response) {
     WriteExprConf();
     InitExprInfo(false);
     expressionsFetched = true;
-    if (m_tab == kExpressionTab) ShowGiftLayerByType(kExpressionTab);
+    if (m_tab == kExpressionTab) ShowTabContent(kExpressionTab);
 }

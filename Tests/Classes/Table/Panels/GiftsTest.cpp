@@ -168,6 +168,19 @@ TEST_F(GiftsTest, AGiftIsBoughtForOneOrForEverybody) {
                                        Pair(idOf(kLata), 1), Pair(idOf(kMe), 0)));
 }
 
+TEST_F(GiftsTest, ALongNameStaysOnTheCardBesideItsCaption) {
+    const std::string longest = "Alexandrina Montgomery-Whitfield";
+    enter();
+    data.m_mapMyTableUserInfo[kRavi].m_strNickName = longest;
+    openPanel();
+    player.tap(giftPictureOf(kTwister));
+    player.shot("gifts-10-long-name");
+    const engine::Rect name = player.find(longest).bounds;
+    EXPECT_NEAR(player.find("Give To: ").bounds.right(), name.left(), 1);
+    EXPECT_GT(player.find("Give To: ").bounds.left(), player.find(kCard).bounds.left());
+    EXPECT_LT(name.right(), player.find(kCardCloseButton).bounds.left());
+}
+
 TEST_F(GiftsTest, ADoubleTapIsPaidForOnce) {
     enter();
     openPanel();
