@@ -256,8 +256,24 @@ TEST_F(HandStoriesTest, EachMessageWaitsUntilTheOneBeforeHasHadItsTime) {
     EXPECT_NEAR(secondsHeldBy([&] { compare(kRavi, kDev, kDev); }), 2, 0.11);
     EXPECT_NEAR(secondsHeldBy([&] { play(limit); }), 1, 0.11);
     EXPECT_NEAR(secondsHeldBy([&] { stop({}); }), 3, 0.11);
-    EXPECT_NEAR(secondsHeldBy([] { GamePlayLayerVEZ::m_iMainMsgLockCount = -1; }), 0, 0.02);
-    EXPECT_EQ(GamePlayLayerVEZ::m_iMainMsgLockCount, 0);
+    EXPECT_NEAR(secondsHeldBy([this] { shownTable().m_iMainMsgLockCount = -1; }), 0, 0.02);
+    EXPECT_EQ(shownTable().m_iMainMsgLockCount, 0);
+}
+
+TEST_F(HandStoriesTest, EachTableRunsDownItsOwnLockWhateverItsLength) {
+    enter();
+    GamePlayLayerVEZ& first = shownTable();
+    // The client never shows two tables at once, but neither may hold the other.
+    GamePlayLayerVEZ& second = *show(GamePlayLayerVEZ::create());
+    first.m_iMainMsgLockTime = 250;
+    second.m_iMainMsgLockTime = 1000;
+
+    hall.sendLogic(sideShowOf<TarrowServerSideShowCanceled>(kRavi, kDev));
+    EXPECT_TRUE(player.waitUntil(
+        [] { return NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordCount() == 0; }, 0.5));
+    EXPECT_EQ(first.m_iMainMsgLockTime, 0);
+    EXPECT_GT(second.m_iMainMsgLockTime, 0);
+    EXPECT_TRUE(player.waitUntil([&] { return second.m_iMainMsgLockTime == 0; }, 1));
 }
 
 TEST_F(HandStoriesTest, ALatecomerWatchesTheHandUnderWay) {

@@ -274,7 +274,7 @@ TEST_F(SeatStoriesTest, GiftsBonusesAndPresentsChangeTheChipsAtTheSeats) {
     purchase.set_result(0);
     play(Command::BuyNewGiftResponse, purchase);
     EXPECT_EQ(chipsAt(kLeft), "$49300");
-    EXPECT_EQ(GamePlayLayerVEZ::m_iMainMsgLockTime, 1000);
+    EXPECT_EQ(shownTable().m_iMainMsgLockTime, 1000);
 
     GameServer::UseNewGiftResponse use;
     use.set_result(0);
