@@ -171,7 +171,7 @@ void GamePlayLayerVEZ::OnNotificationGiveup(const TarrowServerGiveUp& pack) {
     } else {
         m_pHand[place]->OnGiveUpCard(0);
     }
-    avatarAt(place).SetShadow(true);
+    if (AvatarControl* avatar = avatarAt(place)) avatar->SetShadow(true);
     showActionWord(*seat, ActionWord::Packed);
     setUserIsPlaying(*seat, false);
 }
