@@ -40,7 +40,7 @@ bool GamePlayLayer::init() {
     srand48(Clock::unixTime());
     addButtons();
     for (const UISeat seat : UISeat::all()) {
-        if (!CreateAvatar(seat)) return false;
+        CreateAvatar(seat);
         CreateSitdownSp(seat);
         CreatLastOperation(seat);
     }

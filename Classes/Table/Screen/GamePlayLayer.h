@@ -153,8 +153,9 @@ protected:
     virtual void onSitDown(UISeat) {}
     virtual void onMenuTopRightClicked() = 0;
 
-    AvatarControl& avatarAt(UISeat seat) const { return *m_pAvatar[seat]; }
-    AvatarControl& avatarAt(LogicSeat seat) const { return avatarAt(GetUISeatFromLogic(seat)); }
+    // Null when the seat's avatar could not be made: the seat then goes without one.
+    AvatarControl* avatarAt(UISeat seat) const { return m_pAvatar[seat]; }
+    AvatarControl* avatarAt(LogicSeat seat) const { return avatarAt(GetUISeatFromLogic(seat)); }
     void showNickName(LogicSeat seat);
     // Replaces the question that is open.
     void askToConfirm(const std::string& question, ConfirmationKind kind);
@@ -170,7 +171,7 @@ protected:
 private:
     void addButtons();
     // False when its pictures are missing.
-    bool CreateAvatar(UISeat seat);
+    void CreateAvatar(UISeat seat);
     void CreateSitdownSp(UISeat seat);
     const FoolButton* sitDownRecord(UISeat seat) const;
 

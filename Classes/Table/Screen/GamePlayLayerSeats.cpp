@@ -7,6 +7,7 @@
 #include "Classes/State/Containers.h"
 #include "Classes/Table/Common/SeatPlaces.h"
 #include "Classes/Table/Screen/MyTable.h"
+#include "Platform/Engine/Services/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -58,28 +59,32 @@ void GamePlayLayer::setAllUserIsPlaying(bool playing) {
     for (const LogicSeat seat : LogicSeat::all()) setUserIsPlaying(seat, playing);
 }
 
-bool GamePlayLayer::CreateAvatar(UISeat seat) {
+void GamePlayLayer::CreateAvatar(UISeat seat) {
     AvatarControl* avatar =
         AvatarControl::create(AvatarControl::headPictureOf(0, -1), kAvatarFrame, {this, &GamePlayLayer::onAvatarClick});
-    if (!avatar) return false;
+    if (!avatar) {
+        engine::log("The avatar of seat {} lacks a picture; the seat is shown without one", seat.number());
+        return;
+    }
     avatar->setPosition(kSeatAnchors[seat]);
     avatar->SetUIPos(seat.number());
     avatar->setVisible(false);
     m_pAvatar[seat] = addTo(*this, avatar, kAvatarZ);
-    return true;
 }
 
 void GamePlayLayer::ShowAvatar(UISeat seat, bool visible) {
-    avatarAt(seat).setVisible(visible);
+    if (AvatarControl* avatar = avatarAt(seat)) avatar->setVisible(visible);
 }
 
 void GamePlayLayer::SetAvatarGray(UISeat seat, bool grey) {
-    avatarAt(seat).setGrey(grey);
+    if (AvatarControl* avatar = avatarAt(seat)) avatar->setGrey(grey);
 }
 
 void GamePlayLayer::ChangeAvatarName(UISeat seat, const std::string& name, Color color) {
-    avatarAt(seat).setNickNameColor(color);
-    avatarAt(seat).setNickName(name);
+    AvatarControl* avatar = avatarAt(seat);
+    if (!avatar) return;
+    avatar->setNickNameColor(color);
+    avatar->setNickName(name);
 }
 
 void GamePlayLayer::showNickName(LogicSeat seat) {
@@ -92,12 +97,15 @@ void GamePlayLayer::ResetAllAvatarName() {
 }
 
 Point GamePlayLayer::GetAvatarPosition(UISeat seat) const {
-    return avatarAt(seat).position();
+    const AvatarControl* avatar = avatarAt(seat);
+    return avatar ? avatar->position() : Point();
 }
 
 std::optional<Rect> GamePlayLayer::GetAvatarArea(UISeat seat) const {
-    const Size size = avatarAt(seat).contentSize();
-    return Rect(GetAvatarPosition(seat) - size.centre(), size);
+    const AvatarControl* avatar = avatarAt(seat);
+    if (!avatar) return std::nullopt;
+    const Size size = avatar->contentSize();
+    return Rect(avatar->position() - size.centre(), size);
 }
 
 void GamePlayLayer::ShowLastOperation(UISeat seat, const std::string& text) {

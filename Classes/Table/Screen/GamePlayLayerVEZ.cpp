@@ -26,6 +26,8 @@
 #include "Classes/Table/Widgets/GameInfoVEZ.h"
 #include "Classes/Table/Widgets/GamePlayerInfoVEZ.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -54,7 +56,6 @@ const GamePlayLayer::Layout kLayout{
 constexpr char kWelcomeSound[] = "dodadarurvoice/welcometothetable.mp3";
 
 constexpr int kLockStepMillis = 100;
-std::uint32_t lastLockStepTime = 0;
 
 } // namespace
 
@@ -74,8 +75,6 @@ bool GamePlayLayerVEZ::init() {
     if (!GamePlayLayer::init()) return false;
 
     observeGame();
-    m_iMainMsgLockCount = 0;
-    m_iMainMsgLockTime = 0;
     addChild(makeButton(kRankingTipButton, {this, &GamePlayLayerVEZ::onShowPaixingtishi}));
     createWidgets();
     return true;
@@ -158,11 +157,12 @@ void GamePlayLayerVEZ::onExit() {
 }
 
 void GamePlayLayerVEZ::update() {
-    if (const std::uint32_t now = GetTime(); now - lastLockStepTime >= kLockStepMillis) {
-        lastLockStepTime = now;
-        if (m_iMainMsgLockTime != 0) m_iMainMsgLockTime -= kLockStepMillis;
+    // A hold need not be a whole number of steps: its last step ends it.
+    if (const std::uint32_t now = GetTime(); now - m_uLastLockStepTime >= kLockStepMillis) {
+        m_uLastLockStepTime = now;
+        m_iMainMsgLockTime = std::max(0, m_iMainMsgLockTime - kLockStepMillis);
     }
-    if (m_iMainMsgLockCount > 0 || m_iMainMsgLockTime != 0) return;
+    if (m_iMainMsgLockCount > 0 || m_iMainMsgLockTime > 0) return;
 
     m_iMainMsgLockCount = 0;
     NetworkMsgReceiver::sharedNetworkMsgReceiver()->HandleGameLogicData();

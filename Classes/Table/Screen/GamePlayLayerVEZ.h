@@ -29,9 +29,9 @@ class TournamentResultLayer;
 
 class GamePlayLayerVEZ : public GamePlayLayer, public TableGameDelegate {
 public:
-    // The main-message lock: no message is taken while a holder runs or time is left. Each new table starts with none.
-    static inline int m_iMainMsgLockCount = 0;
-    static inline int m_iMainMsgLockTime = 0; // milliseconds, in hundreds
+    // The main-message lock: no message is taken while a holder runs or time is left. Each table has its own.
+    int m_iMainMsgLockCount = 0;
+    int m_iMainMsgLockTime = 0; // milliseconds
 
     static GamePlayLayerVEZ* create();
 
@@ -171,6 +171,7 @@ private:
     void OnNotificationAnimationEmotionResponse(const GameServer::SendAnimationEmotionResponse& thrown);
 
     TableInfo m_tableInfo;
+    std::uint32_t m_uLastLockStepTime = 0; // the clock when the lock time last went down
 
     // Always on the table.
     engine::Ref<GameBottomUI> m_pActionBar;

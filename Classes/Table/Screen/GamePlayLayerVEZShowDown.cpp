@@ -108,10 +108,11 @@ void GamePlayLayerVEZ::OnScheduleDelayCompareCardMsg() {
     const std::optional<SideShow> sideShow = sideShowOf(m_tableInfo.m_SideShowResult);
     if (!sideShow) return;
 
-    AvatarControl& loser = avatarAt(sideShow->loser);
-    loser.AddLosersp();
-    loser.setGrey(true);
-    loser.SetShadow(true);
+    if (AvatarControl* loser = avatarAt(sideShow->loser)) {
+        loser->AddLosersp();
+        loser->setGrey(true);
+        loser->SetShadow(true);
+    }
     if (sideShow->loser == myLogicSeat()) {
         m_pActionBar->ShowGameBtn(false, true);
         handAt(sideShow->winner()).OnShowCardBack(kLookSeconds);
@@ -174,15 +175,16 @@ void GamePlayLayerVEZ::OnScheduleDelayGameStopMsg() {
 }
 
 void GamePlayLayerVEZ::showOutcome(LogicSeat seat, bool won) {
-    AvatarControl& avatar = avatarAt(seat);
+    AvatarControl* avatar = avatarAt(seat);
+    if (!avatar) return;
     if (won) {
-        avatar.AddWinsp(false);
+        avatar->AddWinsp(false);
         if (seat == myLogicSeat()) PlayGameSound(kWinSound);
     } else if (m_tableInfo.m_GameStop.gamestopreason() == STOP_REASON_SHOW) {
-        avatar.setGrey(true);
-        avatar.AddLosersp();
+        avatar->setGrey(true);
+        avatar->AddLosersp();
     } else {
-        avatar.SetShadow(true);
+        avatar->SetShadow(true);
     }
     if (const SuserFullInfo* user = userAt(seat)) ChangeAvatarScore(GetUISeatFromLogic(seat), chipsInPlay(*user));
 }

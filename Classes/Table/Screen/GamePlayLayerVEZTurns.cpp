@@ -137,11 +137,15 @@ void GamePlayLayerVEZ::OnNotificationAddScore(const TarrowServerAddScore& bet) {
 }
 
 void GamePlayLayerVEZ::OnNotificationLookCard(const TarrowServerLookCard& look) {
-    if (const auto seat = LogicSeat::of(look.seatid())) markAsSeen(*seat, look.privatecard());
+    const std::optional<LogicSeat> seat = LogicSeat::of(look.seatid());
+    if (!seat) return;
+
+    if (seat == m_tableInfo.currentSeat()) m_pClock->HideClock(GetUISeatFromLogic(*seat));
+    markAsSeen(*seat, look.privatecard());
 }
 
+// Also how a scene replays the seats that had seen, so the clock of the turn under way is left running.
 void GamePlayLayerVEZ::markAsSeen(LogicSeat seat, const CardCodes& cards) {
-    if (seat == m_tableInfo.currentSeat()) m_pClock->HideClock(GetUISeatFromLogic(seat));
     m_tableInfo.m_iSeatSeen[seat] = true;
     showActionWord(seat, ActionWord::Seen);
     if (seat != myLogicSeat()) return marksAt(seat).ShowMingPic(true);
@@ -167,7 +171,7 @@ void GamePlayLayerVEZ::OnNotificationGiveup(const TarrowServerGiveUp& pack) {
     } else {
         m_pHand[place]->OnGiveUpCard(0);
     }
-    avatarAt(place).SetShadow(true);
+    if (AvatarControl* avatar = avatarAt(place)) avatar->SetShadow(true);
     showActionWord(*seat, ActionWord::Packed);
     setUserIsPlaying(*seat, false);
 }

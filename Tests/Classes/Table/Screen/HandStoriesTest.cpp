@@ -256,8 +256,24 @@ TEST_F(HandStoriesTest, EachMessageWaitsUntilTheOneBeforeHasHadItsTime) {
     EXPECT_NEAR(secondsHeldBy([&] { compare(kRavi, kDev, kDev); }), 2, 0.11);
     EXPECT_NEAR(secondsHeldBy([&] { play(limit); }), 1, 0.11);
     EXPECT_NEAR(secondsHeldBy([&] { stop({}); }), 3, 0.11);
-    EXPECT_NEAR(secondsHeldBy([] { GamePlayLayerVEZ::m_iMainMsgLockCount = -1; }), 0, 0.02);
-    EXPECT_EQ(GamePlayLayerVEZ::m_iMainMsgLockCount, 0);
+    EXPECT_NEAR(secondsHeldBy([this] { shownTable().m_iMainMsgLockCount = -1; }), 0, 0.02);
+    EXPECT_EQ(shownTable().m_iMainMsgLockCount, 0);
+}
+
+TEST_F(HandStoriesTest, EachTableRunsDownItsOwnLockWhateverItsLength) {
+    enter();
+    GamePlayLayerVEZ& first = shownTable();
+    // The client never shows two tables at once, but neither may hold the other.
+    GamePlayLayerVEZ& second = *show(GamePlayLayerVEZ::create());
+    first.m_iMainMsgLockTime = 250;
+    second.m_iMainMsgLockTime = 1000;
+
+    hall.sendLogic(sideShowOf<TarrowServerSideShowCanceled>(kRavi, kDev));
+    EXPECT_TRUE(player.waitUntil(
+        [] { return NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordCount() == 0; }, 0.5));
+    EXPECT_EQ(first.m_iMainMsgLockTime, 0);
+    EXPECT_GT(second.m_iMainMsgLockTime, 0);
+    EXPECT_TRUE(player.waitUntil([&] { return second.m_iMainMsgLockTime == 0; }, 1));
 }
 
 TEST_F(HandStoriesTest, ALatecomerWatchesTheHandUnderWay) {
@@ -311,6 +327,42 @@ TEST_F(HandStoriesTest, IComeBackToMyTurnAfterALostConnection) {
 
     comeBack("");
     EXPECT_EQ(cardsAt(kBottom) + potShown(), "") << "Between two hands I hold no cards.";
+}
+
+TEST_F(HandStoriesTest, ALatecomerSeesTheClockOfAPlayerWhoHasSeen) {
+    enter();
+    auto scene = handOf<TarrowServerGameScene>({kRavi, kMeera, kLata});
+    scene.set_currentuser(kLata);
+    scene.set_timeleft(10);
+    scene.add_seatvisiblecard(kLata);
+    play(scene);
+    EXPECT_EQ(nameAt(kRight), "Seen");
+    EXPECT_TRUE(showsAt(kRight, kSeenMark));
+    EXPECT_EQ(clockSeat(), kRight);
+    EXPECT_NEAR(clockPercent(), 50, 1);
+}
+
+TEST_F(HandStoriesTest, BackAtMyTurnWithMyCardsSeenTheClockRunsAndWarnsMe) {
+    auto scene = handOf<TarrowOffline2OnlineGameScene>({kRavi, kMe}, 300);
+    scene.set_currentuser(kMe);
+    scene.set_timeleft(15);
+    scene.set_currentuseraction(kSeen);
+    scene.set_scoretoaddmin(200);
+    scene.set_scoretoaddmax(400);
+    scene.set_scoreallin(0);
+    scene.add_seatvisiblecard(kMe);
+    for (const int card : {0x3b, 0x3c, 0x3d}) scene.add_mycards(card);
+    comeBack(scene.SerializeAsString());
+    EXPECT_EQ(cardsAt(kBottom), "J Q K");
+    EXPECT_EQ(clockSeat(), kBottom);
+    EXPECT_NEAR(clockPercent(), 28, 1) << "A quarter of the turn had gone, and the story has waited 0.6 s.";
+    takeSounds();
+
+    player.wait(kTurnSeconds / 4.0);
+    player.shot("table-14-back-seen");
+    EXPECT_EQ(clockSeat(), kBottom);
+    EXPECT_THAT(host.calls("setphonevibrator"), ElementsAre(HostCall{"setphonevibrator", "1", ""}));
+    EXPECT_THAT(takeSounds(), Contains("table_player_timeoutwarning.mp3"));
 }
 
 TEST_F(HandStoriesTest, SeeingChangesMyOfferAndAnOfferBeyondMyMeansLeadsToTheMall) {

@@ -79,6 +79,7 @@ protected:
         hall.sendLogic(gameMessage);
         waitUntilPlayed();
     }
+    GamePlayLayerVEZ& shownTable() const { return *onStage<GamePlayLayerVEZ>(); }
     void waitUntilPlayed() {
         player.waitUntil([] { return NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordCount() == 0; });
     }
@@ -99,7 +100,7 @@ protected:
 
     void deal(const Seats& seats = kEverybody) {
         play(handOf<Tarrow::TarrowServerGameStart>(seats));
-        player.waitUntil([] { return GamePlayLayerVEZ::m_iMainMsgLockCount == 0; });
+        player.waitUntil([this] { return shownTable().m_iMainMsgLockCount == 0; });
     }
 
     // Returns when the action bar has had its time to slide up.

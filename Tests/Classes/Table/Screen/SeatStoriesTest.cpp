@@ -3,6 +3,10 @@
 
 #include "Classes/Table/Gifts/BuiltInCatalogue.h"
 #include "Platform/Engine/Services/Audio.h"
+#include "Platform/Engine/Services/Files.h"
+#include "Tests/Support/Basic/BuildPath.h"
+
+#include <filesystem>
 
 using namespace Tarrow;
 using testing::Contains;
@@ -12,6 +16,21 @@ using testing::IsEmpty;
 namespace {
 
 constexpr int kGift = 1;
+
+// The assets as links into the build's, less one file: each folder on its way is a real one.
+void linkAssetsWithout(const std::filesystem::path& from, const std::filesystem::path& to,
+                       const std::filesystem::path& left) {
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from)) {
+        const std::filesystem::path name = entry.path().filename();
+        if (entry.path() == left) continue;
+        if (left.string().starts_with(entry.path().string() + "/")) {
+            std::filesystem::create_directory(to / name);
+            linkAssetsWithout(entry.path(), to / name, left);
+        } else {
+            std::filesystem::create_symlink(entry.path(), to / name);
+        }
+    }
+}
 
 class SeatStoriesTest : public ScriptedTableTest {
 protected:
@@ -95,6 +114,27 @@ TEST_F(SeatStoriesTest, SittingDownInMidHandTurnsTheTableAndRedrawsIt) {
     player.wait(0.4);
     EXPECT_TRUE(showsAt(kRight, kDealerMark));
     player.shot("table-22-turned");
+}
+
+TEST_F(SeatStoriesTest, ATableWhoseAvatarsLackTheirPictureStillSeatsMeAndPlays) {
+    constexpr char kFrame[] = "img_Player_MyAvatarBackground.png";
+    const TemporaryFolder assets;
+    const std::filesystem::path built = buildPath("assets");
+    linkAssetsWithout(built, assets.path(), built / "zarazoruduzi/x3" / kFrame);
+    engine::Files::shared().setAssetRoot(assets.path());
+
+    enter({kRavi, kDev});
+    EXPECT_THAT(takeMissingAssets(), Contains(kFrame));
+    EXPECT_TRUE(player.seesPicture(kTableBackground));
+    EXPECT_EQ(nameAt(kLeft) + nameAt(kTopRight), "") << "Nobody has an avatar to show.";
+
+    player.tap(kSitButton);
+    seatMe(kMe);
+    deal({kRavi, kDev, kMe});
+    EXPECT_EQ(cardsAt(kBottom), "# # #");
+    giveTurn(kMe);
+    player.tap("PACK");
+    EXPECT_EQ(hall.next<TarrowClientGiveUp>().seatid(), kMe);
 }
 
 TEST_F(SeatStoriesTest, AWatcherSeesPeopleComeAndGoAndNeedsChipsToJoinThem) {
@@ -274,7 +314,7 @@ TEST_F(SeatStoriesTest, GiftsBonusesAndPresentsChangeTheChipsAtTheSeats) {
     purchase.set_result(0);
     play(Command::BuyNewGiftResponse, purchase);
     EXPECT_EQ(chipsAt(kLeft), "$49300");
-    EXPECT_EQ(GamePlayLayerVEZ::m_iMainMsgLockTime, 1000);
+    EXPECT_EQ(shownTable().m_iMainMsgLockTime, 1000);
 
     GameServer::UseNewGiftResponse use;
     use.set_result(0);
