@@ -67,13 +67,16 @@ void MainMenuBottomUI::onExit() {
 }
 
 void MainMenuBottomUI::InitAvatar() {
+    // Without its head picture the bar shows no head, but the name and the chips all the same.
     m_pAvatar = addTo(*this, AvatarControl::create(myDefaultHead(), {}, {}, kAvatarMask), kPlayerZOrder);
-    // The lobby's own touch area, which takes in the name and the chips, opens the profile.
-    m_pAvatar->setTouchEnabled(false);
-    m_pAvatar->setPosition(kAvatar.position());
-    // Scaled about the middle of the head, which would otherwise move over the edge of the screen.
-    m_pAvatar->setAnchor({0, 0});
-    m_pAvatar->setScale(kAvatarScale);
+    if (m_pAvatar) {
+        // The lobby's own touch area, which takes in the name and the chips, opens the profile.
+        m_pAvatar->setTouchEnabled(false);
+        m_pAvatar->setPosition(kAvatar.position());
+        // Scaled about the middle of the head, which would otherwise move over the edge of the screen.
+        m_pAvatar->setAnchor({0, 0});
+        m_pAvatar->setScale(kAvatarScale);
+    }
 
     m_pNickName = addTo(*this, makeLabel(kNickName), kPlayerZOrder);
     m_pChips = addTo(*this, makeLabel(kChips), kPlayerZOrder);
@@ -82,7 +85,7 @@ void MainMenuBottomUI::InitAvatar() {
 
 void MainMenuBottomUI::OnUpdateMyInfo() {
     m_pNickName->setText(me().m_strNickName);
-    m_pAvatar->setAvatarWithUrl(me().m_strAvatar, myDefaultHead());
+    if (m_pAvatar) m_pAvatar->setAvatarWithUrl(me().m_strAvatar, myDefaultHead());
     showChips(me().m_llTotalScore);
     OnUpdateUnReadMsgCount();
     if (MyProfileLayer* profile = m_pLobby->getMyProfileLayer()) profile->updateUserAvatar(me());
@@ -90,7 +93,7 @@ void MainMenuBottomUI::OnUpdateMyInfo() {
 
 void MainMenuBottomUI::OnResetMyInfo() {
     m_pNickName->setText("");
-    m_pAvatar->setAvatarWithUrl("");
+    if (m_pAvatar) m_pAvatar->setAvatarWithUrl("");
     showChips(0);
 }
 
