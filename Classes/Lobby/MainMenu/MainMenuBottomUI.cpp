@@ -31,10 +31,6 @@ constexpr FoolText kChips{" 0", {255, 255, 0}, 10, {485, 12}};
 constexpr FoolImage kChipsIcon{"img_MainMenu_ChipsIcon.png", {485, 12}};
 constexpr int kPlayerZOrder = 101;
 
-const SuserFullInfo& me() {
-    return clientState().m_MyUserInfo;
-}
-
 std::string myDefaultHead() {
     return AvatarControl::headPictureOf(me().m_uUserID, me().m_iAvatarIndex);
 }
