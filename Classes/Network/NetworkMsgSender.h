@@ -192,3 +192,8 @@ private:
     pthread_t m_thread{};
     std::atomic<NetworkClient*> m_pNetworkClient = nullptr;
 };
+
+// The sender, for code that turns to it on every other line.
+inline NetworkMsgSender& sender() {
+    return *NetworkMsgSender::sharedNetworkMsgSender();
+}

@@ -6,3 +6,8 @@
 inline CDataManager& clientState() {
     return *CDataManager::sharedDataManager();
 }
+
+// My own record.
+inline SuserFullInfo& me() {
+    return clientState().m_MyUserInfo;
+}

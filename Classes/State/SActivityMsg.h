@@ -1,12 +1,14 @@
 // One activity of the hall: a promotion with a picture and an expiry.
 #pragma once
 
+#include "Classes/State/SSysNoticeMsg.h"
+
 #include <cstdint>
 #include <string>
 
 struct SActivityMsg {
-    static constexpr int32_t kImportant = 0x10000; // m_iType
-    static constexpr int32_t kRunning = 3;         // m_iState
+    static constexpr int32_t kImportant = SSysNoticeMsg::kImportant; // m_iType, the same mark as a notice's
+    static constexpr int32_t kRunning = 3;                           // m_iState
     static constexpr int32_t kExpired = 4;
 
     int32_t m_iType = 0;

@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Platform/Engine/Director.h"
+#include "Platform/Engine/Graphics/TextureCache.h"
 #include "Platform/Engine/Services/Audio.h"
 #include "Platform/Engine/Services/CredentialStore.h"
 #include "Platform/Engine/Services/Files.h"
@@ -33,6 +34,13 @@ engine::Node* findIn(engine::Node& node, const std::function<bool(const engine::
 
 void expectNoMissingAssets() {
     EXPECT_THAT(engine::Files::shared().takeMissing(), testing::IsEmpty()) << "These assets do not exist.";
+}
+
+// Makes `folder` a folder of links to the entries of `original`, so that one of them can be taken away.
+void unfold(const std::filesystem::path& folder, const std::filesystem::path& original) {
+    std::filesystem::create_directory(folder);
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(original))
+        std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
 }
 
 } // namespace
@@ -128,6 +136,32 @@ std::vector<std::string> ClientTest::takeSounds() {
 
 std::vector<std::string> ClientTest::takeMissingAssets() {
     return engine::Files::shared().takeMissing();
+}
+
+// The built assets stay as they are: the client is pointed at a copy made of links, from which the names go.
+void ClientTest::hideAssets(const std::vector<std::string>& names) {
+    namespace fs = std::filesystem;
+    engine::Files& files = engine::Files::shared();
+    const fs::path copy = scratch.pathOf("assets");
+    if (files.assetRoot() != copy.string() + "/") {
+        unfold(copy, files.assetRoot());
+        files.setAssetRoot(copy.string());
+    }
+    for (const std::string& name : names) {
+        const std::string found = files.resolve(name);
+        ASSERT_FALSE(found.empty()) << "There is no asset " << name << " to hide.";
+        const fs::path relative = fs::path(found).lexically_relative(copy);
+        fs::path folder = copy;
+        for (auto part = relative.begin(); std::next(part) != relative.end(); ++part) {
+            folder /= *part;
+            if (!fs::is_symlink(folder)) continue;
+            const fs::path original = fs::read_symlink(folder);
+            fs::remove(folder);
+            unfold(folder, original);
+        }
+        fs::remove(copy / relative);
+        engine::TextureCache::shared().forget(name);
+    }
 }
 
 bool ClientTest::hasQuit() const {

@@ -56,6 +56,8 @@ protected:
     std::vector<std::string> takeSounds();
     // For a test that asks for a missing file on purpose: what it takes does not fail it.
     std::vector<std::string> takeMissingAssets();
+    // After `launch`: from now on the client finds none of these pictures or sounds, as if they had not been shipped.
+    void hideAssets(const std::vector<std::string>& names);
     // Whether the client has asked its host to close it.
     bool hasQuit() const;
 

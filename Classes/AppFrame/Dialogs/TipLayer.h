@@ -5,6 +5,9 @@
 
 #include <string>
 
+// The seconds of a toast that has no time limit.
+inline constexpr int kUntilTouched = 0;
+
 class TipLayer : public engine::ColorLayer {
 public:
     // 0 seconds is no time limit. A toast that swallows takes every touch; only such a one can close on a touch.

@@ -30,10 +30,6 @@ constexpr int kUpdateDialogZOrder = 100;
 constexpr float kLoginTimeoutSeconds = 60;
 constexpr int kBlockedTipSeconds = 5;
 
-NetworkMsgSender& sender() {
-    return *NetworkMsgSender::sharedNetworkMsgSender();
-}
-
 void saveFacebookLogin() {
     const SavedLogin login{kLoginTypeRegistered, clientState().m_strFacebookAccount,
                            clientState().m_strFacebookPassword};
@@ -63,10 +59,6 @@ void adoptFacebookProfile() {
 
 LoginLayer* LoginLayer::create() {
     return makeAndInit<LoginLayer>();
-}
-
-LoginLayer::LoginLayer() {
-    setKeypadEnabled(true);
 }
 
 bool LoginLayer::init() {
@@ -161,13 +153,4 @@ void LoginLayer::CallBackToLogin() {
 
 void LoginLayer::closeUpdateDialog() {
     removeChild(std::exchange(m_pUpdateDialog, nullptr));
-}
-
-void LoginLayer::onBackKey() {
-    removeChild(m_pConfirmationLayer);
-    setConfirmationLayer(ConfirmationLayer::ask(*this, this, "Leave?", ConfirmationKind::LeaveApp));
-}
-
-void LoginLayer::onConfirmationLayerDidOK(void* userData) {
-    if (confirmationKindOf(userData) == ConfirmationKind::LeaveApp) Director::shared().end();
 }

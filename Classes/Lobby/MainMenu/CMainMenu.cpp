@@ -35,7 +35,6 @@ void logInWithSavedAccount() {
 } // namespace
 
 CMainMenu::CMainMenu() {
-    setKeypadEnabled(true);
     // The built-in heads of players who have chosen none are drawn from this generator.
     srand48(Clock::unixTime());
 }
@@ -114,13 +113,4 @@ void CMainMenu::OnLogout() {
 
 void CMainMenu::OnNotificationLogout() {
     postNotification(NOTIFICATION_GOTO_LOGIN);
-}
-
-void CMainMenu::onBackKey() {
-    removeChild(m_pConfirmationLayer);
-    setConfirmationLayer(ConfirmationLayer::ask(*this, this, "Leave?", ConfirmationKind::LeaveApp));
-}
-
-void CMainMenu::onConfirmationLayerDidOK(void* userData) {
-    if (confirmationKindOf(userData) == ConfirmationKind::LeaveApp) Director::shared().end();
 }

@@ -2,7 +2,7 @@
 // before the back key ends the application, and logs out.
 #pragma once
 
-#include "Classes/AppFrame/Dialogs/ConfirmationLayer.h"
+#include "Classes/Lobby/Common/LeaveAppLayer.h"
 
 namespace GameServer {
 class ForcePopNotificationNotify;
@@ -12,21 +12,15 @@ class LoginResponse;
 class QuerySignInStatusResponse;
 } // namespace GameServer
 
-class CMainMenu : public engine::Layer, public ConfirmationLayerDelegate {
+class CMainMenu : public LeaveAppLayer {
 public:
     CMainMenu();
 
     bool init() override;
     // Without a connection and a saved account it asks for the login screen, and so is off stage again on return.
     void onEnter() override;
-    void onBackKey() override;
 
     void OnLogout();
-
-    ConfirmationLayer* getConfirmationLayer() const { return m_pConfirmationLayer; }
-    void setConfirmationLayer(ConfirmationLayer* dialog) { m_pConfirmationLayer = dialog; }
-    void onConfirmationLayerDidClose() override { setConfirmationLayer(nullptr); }
-    void onConfirmationLayerDidOK(void* userData) override;
 
 protected:
     virtual void CallBackConnectedStateChange() {}
@@ -60,6 +54,4 @@ private:
     void OnNotificationQuickStartResponse(const GameServer::GameServerQuickStartResponse& response) {
         CallBackQuickStartResponse(response);
     }
-
-    ConfirmationLayer* m_pConfirmationLayer = nullptr;
 };

@@ -26,12 +26,7 @@ namespace {
 
 constexpr float kLoadingSeconds = 20;
 constexpr int kRefusalSeconds = 3;
-constexpr int kUntilTouched = 0;
 constexpr int kOpenedSignInZOrder = 203;
-
-NetworkMsgSender& sender() {
-    return *NetworkMsgSender::sharedNetworkMsgSender();
-}
 
 void showToast(const char* text, int seconds) {
     TipLayer::showTip(localized(text), seconds, true, true);

@@ -25,11 +25,12 @@ constexpr float kNoticeSeconds = 5;
 } // namespace
 
 // Replaces the open popup of a kind, if there is one, by a new one that reports to the lobby and is not yet shown.
+// Null when the new one could not be built, for want of a picture that has been logged as missing.
 template <class Popup>
 Popup* CMainMenuVEZ::renew(Popup*& popup) {
     removeChild(popup);
     popup = Popup::create();
-    popup->m_pDelegate = this;
+    if (popup) popup->m_pDelegate = this;
     return popup;
 }
 
@@ -42,12 +43,14 @@ void CMainMenuVEZ::onShowFriends() {
 }
 
 void CMainMenuVEZ::onShowMessageCenter() {
-    addChild(renew(m_pMsgCenterLayer), kPopupZOrder);
+    if (!renew(m_pMsgCenterLayer)) return;
+    addChild(m_pMsgCenterLayer, kPopupZOrder);
     m_pMsgCenterLayer->SetCurrentUser(CMsgManager::SharedMsgManager()->getLatestConversationUid());
 }
 
 void CMainMenuVEZ::onShowMyProfile() {
-    renew(m_pMyProfileLayer)->setInitUserInfo(clientState().m_MyUserInfo, false);
+    if (!renew(m_pMyProfileLayer)) return;
+    m_pMyProfileLayer->setInitUserInfo(clientState().m_MyUserInfo, false);
     addChild(m_pMyProfileLayer, kPopupZOrder);
 }
 
@@ -57,7 +60,8 @@ void CMainMenuVEZ::onShowUserProfile(uint64_t userID) {
         return;
     }
     countEvent("onShowUserProfile");
-    renew(m_pUserProfileLayer)->m_uUserID = userID;
+    if (!renew(m_pUserProfileLayer)) return;
+    m_pUserProfileLayer->m_uUserID = userID;
     addChild(m_pUserProfileLayer, kPopupZOrder);
 }
 

@@ -31,10 +31,6 @@ constexpr FoolText kChips{" 0", {255, 255, 0}, 10, {485, 12}};
 constexpr FoolImage kChipsIcon{"img_MainMenu_ChipsIcon.png", {485, 12}};
 constexpr int kPlayerZOrder = 101;
 
-const SuserFullInfo& me() {
-    return clientState().m_MyUserInfo;
-}
-
 std::string myDefaultHead() {
     return AvatarControl::headPictureOf(me().m_uUserID, me().m_iAvatarIndex);
 }
@@ -67,13 +63,16 @@ void MainMenuBottomUI::onExit() {
 }
 
 void MainMenuBottomUI::InitAvatar() {
+    // Without its head picture the bar shows no head, but the name and the chips all the same.
     m_pAvatar = addTo(*this, AvatarControl::create(myDefaultHead(), {}, {}, kAvatarMask), kPlayerZOrder);
-    // The lobby's own touch area, which takes in the name and the chips, opens the profile.
-    m_pAvatar->setTouchEnabled(false);
-    m_pAvatar->setPosition(kAvatar.position());
-    // Scaled about the middle of the head, which would otherwise move over the edge of the screen.
-    m_pAvatar->setAnchor({0, 0});
-    m_pAvatar->setScale(kAvatarScale);
+    if (m_pAvatar) {
+        // The lobby's own touch area, which takes in the name and the chips, opens the profile.
+        m_pAvatar->setTouchEnabled(false);
+        m_pAvatar->setPosition(kAvatar.position());
+        // Scaled about the middle of the head, which would otherwise move over the edge of the screen.
+        m_pAvatar->setAnchor({0, 0});
+        m_pAvatar->setScale(kAvatarScale);
+    }
 
     m_pNickName = addTo(*this, makeLabel(kNickName), kPlayerZOrder);
     m_pChips = addTo(*this, makeLabel(kChips), kPlayerZOrder);
@@ -82,7 +81,7 @@ void MainMenuBottomUI::InitAvatar() {
 
 void MainMenuBottomUI::OnUpdateMyInfo() {
     m_pNickName->setText(me().m_strNickName);
-    m_pAvatar->setAvatarWithUrl(me().m_strAvatar, myDefaultHead());
+    if (m_pAvatar) m_pAvatar->setAvatarWithUrl(me().m_strAvatar, myDefaultHead());
     showChips(me().m_llTotalScore);
     OnUpdateUnReadMsgCount();
     if (MyProfileLayer* profile = m_pLobby->getMyProfileLayer()) profile->updateUserAvatar(me());
@@ -90,7 +89,7 @@ void MainMenuBottomUI::OnUpdateMyInfo() {
 
 void MainMenuBottomUI::OnResetMyInfo() {
     m_pNickName->setText("");
-    m_pAvatar->setAvatarWithUrl("");
+    if (m_pAvatar) m_pAvatar->setAvatarWithUrl("");
     showChips(0);
 }
 

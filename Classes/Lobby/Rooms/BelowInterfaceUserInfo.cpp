@@ -21,10 +21,6 @@ constexpr float kClockRefreshSeconds = 10;
 
 enum ZOrder { kPlayerZ = 101, kChipIconZ };
 
-const SuserFullInfo& me() {
-    return clientState().m_MyUserInfo;
-}
-
 } // namespace
 
 void BelowInterfaceUserInfo::onEnter() {

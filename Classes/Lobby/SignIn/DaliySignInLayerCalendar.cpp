@@ -7,6 +7,7 @@
 #include "Platform/Engine/Nodes/StripLabel.h"
 
 #include <chrono>
+#include <cmath>
 
 using namespace engine;
 
@@ -43,6 +44,12 @@ template <class Record>
 Point placeIn(int cell, const Record& layout) {
     const Point cells(cell % kDaysPerWeek, cell / kDaysPerWeek);
     return layout.position() + toWindow(Point(cells.x * kCellPitch.width, -cells.y * kCellPitch.height));
+}
+
+// The marks' rows are measured in half points but stand on whole ones, rounded down.
+Point markIn(int cell, const FoolImage& layout) {
+    const Point place = placeIn(cell, layout);
+    return {place.x, std::floor(place.y)};
 }
 
 // A today that is not signed yet does not break the run.
@@ -115,9 +122,9 @@ void DaliySignInLayer::OnDrawOneNum(int day, int cell, int today) {
     } else if (g_signInfo.isSigned(day)) {
         Sprite* mark = addTo(calendar, makeSprite(kSignedMark), kMarkZOrder);
         mark->setAnchor({0, 0});
-        mark->setPosition(placeIn(cell, kSignedMark));
+        mark->setPosition(markIn(cell, kSignedMark));
     } else if (day == today) {
-        addTo(calendar, makeSprite(kTodayMarker))->setPosition(placeIn(cell, kTodayMarker));
+        addTo(calendar, makeSprite(kTodayMarker))->setPosition(markIn(cell, kTodayMarker));
     }
 }
 

@@ -8,14 +8,6 @@ namespace {
 
 constexpr int kToastSeconds = 3;
 
-NetworkMsgSender& sender() {
-    return *NetworkMsgSender::sharedNetworkMsgSender();
-}
-
-const SuserFullInfo& me() {
-    return clientState().m_MyUserInfo;
-}
-
 } // namespace
 
 RoomRequests::RoomRequests(const TournamentGameRoomInfo& room)

@@ -11,8 +11,6 @@ namespace {
 
 using namespace Tournament;
 
-constexpr int kUntilTouched = 0;
-
 void onKinds(const GetTournamentGameTypeResponse& response) {
     for (const int32_t kind : response.tournamentgametype()) {
         NetworkMsgSender::sharedNetworkMsgSender()->GetTournamentGameRoomList(

@@ -39,7 +39,6 @@ constexpr FoolText kDescribeField{"", kTypingColor, 12, {284, 150}, {256, 60}};
 
 constexpr std::size_t kShownBytes = 60;
 constexpr float kSlideSeconds = 0.5f;
-constexpr int kUntilTouched = 0;
 constexpr char kNoSpecialVersion[] = "NULL";
 
 TextField* makeField(const FoolText& layout, VerticalAlign verticalAlign) {

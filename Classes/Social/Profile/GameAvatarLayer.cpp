@@ -49,10 +49,6 @@ constexpr FoolText kTabCaption{"", kButtonTextColor, 14, {45, 9}, {60, 17}};
 
 constexpr int kFirstFemaleHead = 7;
 
-SuserFullInfo& me() {
-    return clientState().m_MyUserInfo;
-}
-
 Menu* makeTab(const FoolButton& layout, std::string_view caption, bool isTicked, MenuCallback onPress) {
     Menu* tab = makeButton(layout, std::move(onPress));
     MenuItem& item = *itemOf(*tab);

@@ -53,14 +53,6 @@ constexpr FoolText kPresentsCaption{"Present", kSocialAccentColor, 12, {90, 155}
 constexpr int kNickNameZOrder = 10;
 constexpr int kChooserZOrder = 103;
 
-SuserFullInfo& me() {
-    return clientState().m_MyUserInfo;
-}
-
-NetworkMsgSender& sender() {
-    return *NetworkMsgSender::sharedNetworkMsgSender();
-}
-
 bool amGuest() {
     return Settings::shared().getString(UD_KEY_STR_LOGINTYPE) == kLoginTypeGuest;
 }

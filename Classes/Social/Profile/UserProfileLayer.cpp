@@ -37,10 +37,6 @@ constexpr FoolControl kProperty{{114, 168}};
 constexpr int kPropertiesTouchPriority = -129;
 constexpr FoolText kNoResult{"no result", kWhite, 16, {410, 160}, {150, 21}};
 
-NetworkMsgSender& sender() {
-    return *NetworkMsgSender::sharedNetworkMsgSender();
-}
-
 bool isMyFriend(uint64_t userID) {
     GameServer::BasicUserInfo user;
     return FriendsManager::sharedFriendsManager()->get_my_friend_by_uid(user, userID);

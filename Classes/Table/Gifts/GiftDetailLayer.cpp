@@ -44,14 +44,6 @@ constexpr FoolButton kRightButton = kMiddleButton.at({348, 90});
 constexpr FoolText kButtonTitle{"", kWhite, 12};
 constexpr Point kButtonTitleOffset{0, 2};
 
-const SuserFullInfo& me() {
-    return clientState().m_MyUserInfo;
-}
-
-NetworkMsgSender& sender() {
-    return *NetworkMsgSender::sharedNetworkMsgSender();
-}
-
 } // namespace
 
 GiftDetailLayer* GiftDetailLayer::create(GamePlayLayerVEZ* table, GiftLayer* panel) {

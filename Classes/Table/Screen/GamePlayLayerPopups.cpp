@@ -59,6 +59,7 @@ void GamePlayLayer::onAvatarClick(AvatarControl* sender) {
 
     removeChild(getMyProfileLayer());
     setMyProfileLayer(MyProfileLayer::create());
+    if (!getMyProfileLayer()) return;
     getMyProfileLayer()->m_pDelegate = this;
     getMyProfileLayer()->setInitUserInfo(*user, true);
     addChild(getMyProfileLayer(), kPopupZ);

@@ -14,7 +14,6 @@ std::optional<LogicSeat> seatOfUser(std::uint64_t userID) {
 }
 
 bool requireMySeat() {
-    constexpr int kUntilTouched = 0;
     if (myLogicSeat()) return true;
     TipLayer::showTip(localized("Please sit down"), kUntilTouched, true, true);
     return false;

@@ -7,6 +7,8 @@
 #include "Platform/Engine/Nodes/ProgressTimer.h"
 #include "Platform/Engine/Nodes/StripLabel.h"
 
+#include <set>
+
 using namespace GameServer;
 using engine::Point;
 using testing::Contains;
@@ -93,6 +95,17 @@ TEST_F(DailySignInTest, CalendarRunAndRewardsFollowTheHallsStatus) {
         EXPECT_THAT(player.findAll(kReceivedStamp), SizeIs(expected.stamped));
         EXPECT_EQ(static_cast<bool>(player.seesPicture(kTodayMarker)), expected.marksToday);
     }
+}
+
+TEST_F(DailySignInTest, MarksStandOnTheWholePointBelowTheirRows) {
+    logIn();
+    // June 2024 begins on a Saturday: day 1 is the first row's last cell, day 9 and today the third row's first two.
+    setStatus({2024, 6, 10}, days(1, 9));
+    sendStatus();
+    std::set<float> rows;
+    for (const engine::Appearance& mark : player.findAll(kSignedMark)) rows.insert(mark.bounds.bottom());
+    EXPECT_THAT(rows, testing::ElementsAre(203, 224, 244));
+    EXPECT_EQ(player.find(kTodayMarker).bounds.centre(), Point(118, 208));
 }
 
 TEST_F(DailySignInTest, StatusIsAskedForOnceADay) {

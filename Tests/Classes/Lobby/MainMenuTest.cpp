@@ -3,11 +3,13 @@
 
 #include "BuildSettings.h"
 #include "Classes/AppFrame/App/RootScene.h"
+#include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/AppFrame/Dialogs/GameLoading.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
 #include "Classes/Lobby/Settings/ManualLayer.h"
+#include "Classes/Social/Profile/MyProfileLayer.h"
 #include "Classes/State/CDataManager.h"
 #include "Classes/State/CMsgManager.h"
 #include "Platform/Engine/Services/Audio.h"
@@ -286,6 +288,25 @@ TEST_F(MainMenuTest, BottomBarFollowsMyChipsAndUnreadMessages) {
     postNotification(NOTIFICATION_RESET_PLAYER_INFO);
     EXPECT_TRUE(player.seesExactly(" 0"));
     EXPECT_FALSE(player.sees(ScriptedHall::kMyNick));
+}
+
+TEST_F(MainMenuTest, WithoutTheHeadPicturesTheLobbyLosesOnlyTheHeadsAndTheProfile) {
+    std::vector<std::string> heads;
+    for (int index = 0; index < kBuiltInHeadCount; ++index) heads.push_back(AvatarControl::headPicture(index));
+    launch();
+    hideAssets(heads);
+    logIn();
+    player.tap(kAvatarArea);
+    player.wait(1);
+    player.shot("lobby-without-heads");
+    EXPECT_FALSE(onStage<MyProfileLayer>());
+    EXPECT_TRUE(player.sees(ScriptedHall::kMyNick));
+
+    postNotification(NOTIFICATION_UPDATE_MYINFO);
+    postNotification(NOTIFICATION_RESET_PLAYER_INFO);
+    player.tap(kSettingsButton);
+    EXPECT_TRUE(player.sees("Music"));
+    EXPECT_THAT(takeMissingAssets(), Contains(testing::StartsWith("img_MyProfile_MyAvatar-")));
 }
 
 TEST_F(MainMenuTest, SwitchesTakeEffectAtOnceAndAreKept) {

@@ -28,6 +28,7 @@ constexpr char kContactBox[] = "img_Feedback_Contact_input_background.png";
 constexpr char kDescribeBox[] = "img_Feedback_Describe_input_background.png";
 constexpr char kSuccess[] = "Send mail succeed";
 constexpr double kSlideSeconds = 0.6;
+constexpr float kScreenTop = 320;
 
 const std::vector<std::string> kAcceptance{"220 hello", "250 plain", "250 OK", "250 OK",
                                            "354 go on", "250 taken", "221 bye"};
@@ -168,9 +169,13 @@ TEST_F(FeedbackTest, ALongDescriptionIsCutBetweenCharacters) {
 
 TEST_F(FeedbackTest, TheFormMakesWayForTheKeyboardAndComesBack) {
     open();
+    player.shot("feedback-keyboard");
     const float lifted = windowHeight();
     EXPECT_GT(player.find(kDescribeBox).bounds.bottom(), 160);
-    EXPECT_TRUE(player.sees("Contact"));
+    // Its highest parts are the frame and the contact's tab: all of both stays under the top of the screen.
+    EXPECT_LE(player.find(kWindow).bounds.top(), kScreenTop);
+    EXPECT_LE(player.find(kContactBox).bounds.top(), kScreenTop);
+    EXPECT_LE(player.find("Contact").bounds.top(), kScreenTop);
 
     player.pressEnter();
     player.wait(0.2);

@@ -147,6 +147,20 @@ TEST_F(ProfileTest, AHeadAtTheTableOpensItsPlayersRecordForReading) {
     }
 }
 
+TEST_F(ProfileTest, WithoutTheHeadPicturesAHeadAtTheTableOpensNothing) {
+    logIn();
+    enter();
+    const Point meerasHead = player.find(AvatarControl::headPicture(userOn(kMeera).avatarindex())).bounds.centre();
+    std::vector<std::string> heads;
+    for (int index = 0; index < kBuiltInHeadCount; ++index) heads.push_back(AvatarControl::headPicture(index));
+    hideAssets(heads);
+
+    tapAndWait(meerasHead);
+    EXPECT_EQ(onStage<MyProfileLayer>(), nullptr);
+    EXPECT_TRUE(player.seesPicture(AvatarControl::headPicture(userOn(kMeera).avatarindex())));
+    EXPECT_THAT(takeMissingAssets(), testing::Contains(testing::StartsWith("img_MyProfile_MyAvatar-")));
+}
+
 TEST_F(ProfileTest, ABuiltInHeadCountsOnlyOnceItIsSaved) {
     openChooser(9);
     player.shot("chooser-female");
