@@ -68,10 +68,9 @@ std::string orderUrl(const ProductInfoNew& entry) {
                          {"money", entry.info.price}};
     const std::string signature = signatureOf(fields, buildSettings().orderSigningKey);
 
-    const std::string mac = device.GetMACAddresses();
-    const std::string imei = device.getIMEI();
-    engine::log("mac=={} , imei = {} ", mac, imei);
-    fields.insert(fields.end(), {{"mac", mac}, {"imei", imei}, {"sign", signature}});
+    // The device's identifiers go to the order service only, never to the log.
+    engine::log("Asking for an order id: pay type {:04}, product {}", entry.payType, entry.info.productId);
+    fields.insert(fields.end(), {{"mac", device.GetMACAddresses()}, {"imei", device.getIMEI()}, {"sign", signature}});
     return buildSettings().orderService + "/getorderid" + queryOf(fields);
 }
 

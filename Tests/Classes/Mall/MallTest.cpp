@@ -111,7 +111,10 @@ TEST_F(MallTest, ABuyButtonSendsASignedOrderAndHandsItsGrantToTheStore) {
         host.calls(kStore),
         ElementsAre(HostCall{kStore, "android.com.velmora.tarrow.4200k",
                              R"("userid":"1001","gamecode":"003","gameid":"031","channel":"37","fee":"4200")"}));
-    EXPECT_FALSE(log.contains("secretorderingkeyab"));
+    // Neither the key nor the device's identifiers are the log's business.
+    for (const char* secret : {"secretorderingkeyab", "02:00:00:00:00:01", "350000000000006"}) {
+        EXPECT_FALSE(log.contains(secret));
+    }
 
     player.wait(11);
     EXPECT_FALSE(player.sees(kTimedOut));
