@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/Packet.h"
+#include "Classes/Network/QuietParse.h"
 #include "ClientGameServer/clientgameserver.pb.h"
 #include "Platform/Engine/Services/Log.h"
 
@@ -85,7 +86,7 @@ void NetworkClient::handleControl(Command command, const PB::Packet* packet) {
     case Command::DisconnectRoom: DisconnectRoom(); break;
     case Command::HeartbeatDue: sendHeartbeat(); break;
     case Command::ConnectRoom:
-        if (GameServer::ConnectGameServer order; packet && order.ParseFromString(packet->serialized())) {
+        if (GameServer::ConnectGameServer order; packet && parseQuietly(order, packet->serialized())) {
             ConnectRoom(order.ip(), order.port());
         }
         break;

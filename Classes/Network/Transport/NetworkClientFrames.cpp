@@ -44,7 +44,7 @@ void NetworkClient::SendToTarnwick(const PB::Packet& packet) {
     REQVorinPayConn request;
     if (commandOf(packet) != Command::PayOrderRequest) {
         engine::log("Error! invalid tarn wick cmd[{}]", packet.command());
-    } else if (!request.ParseFromString(packet.serialized())) {
+    } else if (!parseQuietly(request, packet.serialized())) {
         engine::log("Error! parse REQVorinPayConn");
     } else if (const auto length = buildFrame(kPayFrame, packet.command(), request)) {
         writeWord(m_sendBuffer.data(), packet.command());

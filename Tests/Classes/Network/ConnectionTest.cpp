@@ -148,9 +148,13 @@ TEST_F(ConnectionTest, IncompleteMessagesAreDroppedWithoutFillingTheLog) {
     receive(20018, wire({{1, 100}, {100, wire({{1, 2}})}}));
     receive(20102, wire({{1, 9}, {2, wire({{1, kRavi}})}}));
     while (receiver.gameLogicRecordCount() > 0) receiver.HandleGameLogicData();
+    // Nor does the client's own order to connect, when it lacks its address.
+    post(numberOf(Command::ConnectRoom));
+    hall.settle();
 
     EXPECT_THAT(answers.take(), IsEmpty());
     EXPECT_EQ(data.GetMyTableSeatIdByUserId(kRavi), 2);
+    EXPECT_TRUE(data.m_bConnected);
     EXPECT_EQ(complaints, 0);
 }
 
