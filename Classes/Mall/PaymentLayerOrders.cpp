@@ -11,10 +11,12 @@
 #include "Classes/Mall/CZhiFuMgr.h"
 #include "Classes/Mall/CZhiFuOper.h"
 #include "Classes/Mall/RequestFields.h"
+#include "Classes/Mall/ServiceReply.h"
 #include "Classes/State/ClientState.h"
 #include "Platform/Engine/Services/Log.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace engine;
 
@@ -83,6 +85,21 @@ std::string textIn(const JsonValue& member) {
     return member.isNumber() ? "" : member.asString();
 }
 
+// What the order service says of one order. "message" is read as the member of its status.
+struct OrderReply {
+    int limit = 0;
+    int status = 0;
+    int secondsToWait = 0;
+    std::string orderId;
+};
+
+OrderReply readOrderReply(const JsonValue& reply) {
+    OrderReply order{.limit = numberIn(reply["limit"]), .status = numberIn(reply["status"])};
+    if (order.status == kOrderTooSoon) order.secondsToWait = numberIn(reply["message"]);
+    if (order.status == kOrderGranted) order.orderId = textIn(reply["message"]);
+    return order;
+}
+
 void showUntilTouched(const std::string& text) {
     TipLayer::showTip(text, 0, true, true);
 }
@@ -132,20 +149,17 @@ void PaymentLayer::onGetOrderidFromSerResponse(const HttpResponse& response, int
 }
 
 void PaymentLayer::parseOrderIdResponse(const std::string& body, ProductInfoNew ordered) {
-    const JsonValue reply = JsonValue::parse(body);
-    const int limit = numberIn(reply["limit"]);
-    const int status = numberIn(reply["status"]);
-    const int secondsToWait = status == kOrderTooSoon ? numberIn(reply["message"]) : 0;
-    if (status == kOrderGranted) ordered.orderId = textIn(reply["message"]);
-    if (!reply.isSound()) return;
+    const std::optional<OrderReply> reply = readReply(body, readOrderReply);
+    if (!reply) return;
 
-    if (const char* refusal = smsLimitText(ordered.payType, limit)) {
+    if (const char* refusal = smsLimitText(ordered.payType, reply->limit)) {
         showUntilTouched(localized(refusal));
-    } else if (status == kOrderTooSoon) {
-        showUntilTouched(localized("please buy %d seconds later", secondsToWait));
-    } else if (status == kOrderRefused) {
+    } else if (reply->status == kOrderTooSoon) {
+        showUntilTouched(localized("please buy %d seconds later", reply->secondsToWait));
+    } else if (reply->status == kOrderRefused) {
         showUntilTouched(localized("order muti"));
-    } else if (status == kOrderGranted) {
+    } else if (reply->status == kOrderGranted) {
+        ordered.orderId = reply->orderId;
         makeCurrentPurchase(ordered);
         CZhiFuOper::sharedCZhiFuOper()->purchase(ordered);
     }

@@ -153,6 +153,7 @@ TEST_F(MallTest, EachReplyEndsInItsToastItsPurchaseOrNothing) {
         {53, R"({"status": 3, "message": 25})", "please buy 25 seconds later"},
         {53, R"({"status": 3, "message": "25"})", "please buy 0 seconds later"},
         {53, R"({"status": 4})", "order muti"},
+        {53, R"({"status": 4, "message": {"id": "A7"}})", "order muti"},
         {10, R"({"status": 1, "limit": 10.7})", "sms day limit choose other"},
         {14, R"({"status": 1, "limit": 1})", "sms month limit choose other"},
         {10, R"({"status": 4, "limit": 11})", "sms month limit choose other"},
