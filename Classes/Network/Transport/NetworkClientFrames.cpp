@@ -67,14 +67,13 @@ void NetworkClient::SendToTarnwick(const char* frame, size_t length) {
 
 bool NetworkClient::write(Link& link, const char* frame, size_t length) {
     if (!link.isOpen()) return false;
-    if (link.socket->Write(frame, length)) link.bytesWritten += length;
+    link.socket->Write(frame, length);
     return true;
 }
 
 void NetworkClient::read(Link& link, Cutter cutter) {
     std::array<char, kReadChunkSize> chunk;
     for (size_t count = 0; link.socket->Read(chunk.data(), chunk.size(), &count);) {
-        link.bytesRead += count;
         link.received.append(chunk.data(), count);
 
         const Consumed consumed = (this->*cutter)(link.received);
