@@ -9,10 +9,14 @@
 #include "Classes/AppFrame/Text/StrUtils.h"
 #include "Classes/Mall/CZhiFuMgr.h"
 #include "Classes/Mall/RequestFields.h"
+#include "Classes/Mall/ServiceReply.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/State/ClientState.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 using namespace engine;
 
@@ -61,9 +65,16 @@ RequestFields aboutThisClient() {
             {"version", clientState().m_strMallVersion}};
 }
 
-// Ask last, when everything has been read.
-bool isUsable(const HttpResponse& response, const JsonValue& reply) {
-    return response.succeeded && reply["result"].asInt() == kResultOK && reply.isSound();
+// What `readData` makes of the "data" of a reply that came, says "result" 1 and is sound throughout.
+template <class ReadData>
+auto usableData(const HttpResponse& response, ReadData readData)
+    -> std::optional<std::invoke_result_t<ReadData, const JsonValue&>> {
+    if (!response.succeeded) return std::nullopt;
+    auto reply = readReply(response.body, [&](const JsonValue& root) {
+        return std::pair(root["result"].asInt(), readData(root["data"]));
+    });
+    if (!reply || reply->first != kResultOK) return std::nullopt;
+    return std::move(reply->second);
 }
 
 // What both services say of a product.
@@ -96,19 +107,42 @@ ProductInfoNew readOffer(const JsonValue& item) {
     return {leadingInt(payTypeID), product, ""};
 }
 
-// Appends a reply of the product service to each of the lists. Null ones are skipped.
-void storeOffers(const HttpResponse& response, std::initializer_list<Products*> lists) {
-    const JsonValue reply = JsonValue::parse(response.body);
+Products readOffers(const JsonValue& data) {
     Products offers;
-    for (const JsonValue& item : reply["data"].items()) {
+    for (const JsonValue& item : data.items()) {
         if (item["showtype"].asString() != kHiddenShowType) offers.push_back(readOffer(item));
     }
-    if (!isUsable(response, reply)) return;
+    return offers;
+}
+
+// Appends a reply of the product service to each of the lists. Null ones are skipped.
+void storeOffers(const HttpResponse& response, std::initializer_list<Products*> lists) {
+    const std::optional<Products> offers = usableData(response, readOffers);
+    if (!offers) return;
 
     for (Products* list : lists) {
-        if (list) list->insert(list->end(), offers.begin(), offers.end());
+        if (list) list->insert(list->end(), offers->begin(), offers->end());
     }
     postNotification(NOTIFICATION_PRODUCT_RESPONSE);
+}
+
+// The exchange list, whose "result" is read as a truth and whose entries are read only when there is a list.
+struct ExchangeReply {
+    bool hasList = false;
+    bool hasNegativeValue = false;
+    std::vector<SExchangeInfo> exchanges;
+};
+
+ExchangeReply readExchangeReply(const JsonValue& reply) {
+    ExchangeReply read{.hasList = reply["result"].asDouble() != 0 && reply["data"].isArray()};
+    if (!read.hasList) return read;
+    for (const JsonValue& item : reply["data"].items()) {
+        const std::int64_t value = item["v"].asInt64();
+        read.hasNegativeValue |= value < 0;
+        read.exchanges.push_back({item["producttype"].asString(), item["productid"].asString(),
+                                  item["productname"].asString(), static_cast<std::uint64_t>(value)});
+    }
+    return read;
 }
 
 } // namespace
@@ -124,15 +158,17 @@ bool CZhiFuOper::queryPayTypeList() {
 }
 
 void CZhiFuOper::onHttpPayTypeRequestCompleted(const HttpResponse& response) {
-    const JsonValue reply = JsonValue::parse(response.body);
-    std::vector<T_PaytypeInfo> payTypes;
-    for (const JsonValue& item : reply["data"].items()) {
-        payTypes.push_back({item["paytypeid"].asString(), item["paytypename"].asString()});
-    }
-    if (!isUsable(response, reply)) return;
+    const auto payTypes = usableData(response, [](const JsonValue& data) {
+        std::vector<T_PaytypeInfo> read;
+        for (const JsonValue& item : data.items()) {
+            read.push_back({item["paytypeid"].asString(), item["paytypename"].asString()});
+        }
+        return read;
+    });
+    if (!payTypes) return;
 
     m_pZhiFuMgr->clearAllPaytype();
-    for (const T_PaytypeInfo& payType : payTypes) m_pZhiFuMgr->addPayType(&payType);
+    for (const T_PaytypeInfo& payType : *payTypes) m_pZhiFuMgr->addPayType(&payType);
     postNotification(NOTIFICATION_PAYTYPE_RESPONSE);
 }
 
@@ -148,17 +184,19 @@ bool CZhiFuOper::queryProductListByPaytype(const std::string& payTypeID) {
 }
 
 void CZhiFuOper::onHttpProductRequestCompleted(const HttpResponse& response) {
-    const JsonValue reply = JsonValue::parse(response.body);
-    std::vector<std::pair<std::string, T_ProductInfo>> products;
-    for (const JsonValue& payType : reply["data"].items()) {
-        const std::string payTypeID = payType["paytypeid"].asString();
-        for (const JsonValue& item : payType["productlist"].items()) {
-            products.emplace_back(payTypeID, readProduct(item, payTypeID, "productprice"));
+    const auto products = usableData(response, [](const JsonValue& data) {
+        std::vector<std::pair<std::string, T_ProductInfo>> read;
+        for (const JsonValue& payType : data.items()) {
+            const std::string payTypeID = payType["paytypeid"].asString();
+            for (const JsonValue& item : payType["productlist"].items()) {
+                read.emplace_back(payTypeID, readProduct(item, payTypeID, "productprice"));
+            }
         }
-    }
-    if (!isUsable(response, reply)) return;
+        return read;
+    });
+    if (!products) return;
 
-    for (const auto& [payTypeID, product] : products) m_pZhiFuMgr->addProductByPayType(payTypeID, &product);
+    for (const auto& [payTypeID, product] : *products) m_pZhiFuMgr->addProductByPayType(payTypeID, &product);
     postNotification(NOTIFICATION_PRODUCT_RESPONSE);
 }
 
@@ -171,20 +209,11 @@ void CZhiFuOper::queryExchangeList() {
 // Unlike the other replies, one that cannot be read is announced all the same.
 void CZhiFuOper::onHttpExchangeRequestCompleted(const HttpResponse& response) {
     if (!response.succeeded) return;
-    const JsonValue reply = JsonValue::parse(response.body);
-    const bool hasList = reply["result"].asDouble() != 0 && reply["data"].isArray();
-    if (reply.isSound() && !hasList) return;
+    const std::optional<ExchangeReply> reply = readReply(response.body, readExchangeReply);
+    if (reply && !reply->hasList) return;
 
-    std::vector<SExchangeInfo> exchanges;
-    bool hasNegativeValue = false;
-    for (const JsonValue& item : reply["data"].items()) {
-        const std::int64_t value = item["v"].asInt64();
-        hasNegativeValue |= value < 0;
-        exchanges.push_back({item["producttype"].asString(), item["productid"].asString(),
-                             item["productname"].asString(), static_cast<std::uint64_t>(value)});
-    }
-    if (reply.isSound() && !hasNegativeValue) {
-        for (const SExchangeInfo& exchange : exchanges) m_pZhiFuMgr->addProductExchange(exchange);
+    if (reply && !reply->hasNegativeValue) {
+        for (const SExchangeInfo& exchange : reply->exchanges) m_pZhiFuMgr->addProductExchange(exchange);
     }
     postNotification(NOTIFICATION_EXCHANGE_RESPONSE);
 }

@@ -11,10 +11,12 @@
 #include "Classes/Mall/CZhiFuMgr.h"
 #include "Classes/Mall/CZhiFuOper.h"
 #include "Classes/Mall/RequestFields.h"
+#include "Classes/Mall/ServiceReply.h"
 #include "Classes/State/ClientState.h"
 #include "Platform/Engine/Services/Log.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace engine;
 
@@ -68,10 +70,9 @@ std::string orderUrl(const ProductInfoNew& entry) {
                          {"money", entry.info.price}};
     const std::string signature = signatureOf(fields, buildSettings().orderSigningKey);
 
-    const std::string mac = device.GetMACAddresses();
-    const std::string imei = device.getIMEI();
-    engine::log("mac=={} , imei = {} ", mac, imei);
-    fields.insert(fields.end(), {{"mac", mac}, {"imei", imei}, {"sign", signature}});
+    // The device's identifiers go to the order service only, never to the log.
+    engine::log("Asking for an order id: pay type {:04}, product {}", entry.payType, entry.info.productId);
+    fields.insert(fields.end(), {{"mac", device.GetMACAddresses()}, {"imei", device.getIMEI()}, {"sign", signature}});
     return buildSettings().orderService + "/getorderid" + queryOf(fields);
 }
 
@@ -82,6 +83,21 @@ int numberIn(const JsonValue& member) {
 
 std::string textIn(const JsonValue& member) {
     return member.isNumber() ? "" : member.asString();
+}
+
+// What the order service says of one order. "message" is read as the member of its status.
+struct OrderReply {
+    int limit = 0;
+    int status = 0;
+    int secondsToWait = 0;
+    std::string orderId;
+};
+
+OrderReply readOrderReply(const JsonValue& reply) {
+    OrderReply order{.limit = numberIn(reply["limit"]), .status = numberIn(reply["status"])};
+    if (order.status == kOrderTooSoon) order.secondsToWait = numberIn(reply["message"]);
+    if (order.status == kOrderGranted) order.orderId = textIn(reply["message"]);
+    return order;
 }
 
 void showUntilTouched(const std::string& text) {
@@ -133,20 +149,17 @@ void PaymentLayer::onGetOrderidFromSerResponse(const HttpResponse& response, int
 }
 
 void PaymentLayer::parseOrderIdResponse(const std::string& body, ProductInfoNew ordered) {
-    const JsonValue reply = JsonValue::parse(body);
-    const int limit = numberIn(reply["limit"]);
-    const int status = numberIn(reply["status"]);
-    const int secondsToWait = status == kOrderTooSoon ? numberIn(reply["message"]) : 0;
-    if (status == kOrderGranted) ordered.orderId = textIn(reply["message"]);
-    if (!reply.isSound()) return;
+    const std::optional<OrderReply> reply = readReply(body, readOrderReply);
+    if (!reply) return;
 
-    if (const char* refusal = smsLimitText(ordered.payType, limit)) {
+    if (const char* refusal = smsLimitText(ordered.payType, reply->limit)) {
         showUntilTouched(localized(refusal));
-    } else if (status == kOrderTooSoon) {
-        showUntilTouched(localized("please buy %d seconds later", secondsToWait));
-    } else if (status == kOrderRefused) {
+    } else if (reply->status == kOrderTooSoon) {
+        showUntilTouched(localized("please buy %d seconds later", reply->secondsToWait));
+    } else if (reply->status == kOrderRefused) {
         showUntilTouched(localized("order muti"));
-    } else if (status == kOrderGranted) {
+    } else if (reply->status == kOrderGranted) {
+        ordered.orderId = reply->orderId;
         makeCurrentPurchase(ordered);
         CZhiFuOper::sharedCZhiFuOper()->purchase(ordered);
     }

@@ -43,7 +43,8 @@ public:
     size_t PopRecvPacketQueue();
     void OnMessage(const ReceivedPacket& packet);
 
-    // The table says so when it enters and leaves the stage: none of its messages may be dropped in between.
+    // The root scene says so when it puts a table on screen and when it takes the table off: none of the table's
+    // messages may be dropped in between.
     void setTableShown(bool shown) { m_bTableShown = shown; }
     // Takes exactly one record, whether or not it is for the table.
     void HandleGameLogicData();

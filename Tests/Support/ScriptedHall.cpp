@@ -4,9 +4,10 @@
 #include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/Network/Packet.h"
-#include "Classes/Network/Transport/NetworkClient.h"
+#include "Classes/Network/Transport/Framing.h"
 #include "ClientLoginServer/clientloginserver.pb.h"
 #include "Tests/Support/CommandsByClass.h"
+#include "Tests/Support/NetworkThread.h"
 #include "Tests/Support/ScriptedPort.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,6 @@ bool await(Condition holds) {
         std::this_thread::yield();
     }
     return true;
-}
-
-// Both ends agree on whether there is a connection, and each has read all that the other wrote.
-bool isQuiet(const NetworkClient::LinkStatus& link, const ScriptedPort& port) {
-    if (link.connecting || link.open != port.isConnected()) return false;
-    return !link.open || (link.bytesRead == port.bytesQueued() && link.bytesWritten == port.bytesRead());
 }
 
 ScriptedHall::Request decode(Server server, std::string_view header, std::string_view body) {
@@ -140,16 +135,23 @@ void ScriptedHall::deliver() {
     EXPECT_TRUE(await([this] { return exchange(); })) << "the client's connections do not come to rest";
 }
 
-// The client is asked first: whatever the hall does after that shows as a difference, and costs another round.
+// The client has its turn first, with all that the hall had sent by then: if the hall then finds nothing to read, to
+// accept or to answer, neither side has more to say. Whatever the hall does costs another round.
 bool ScriptedHall::exchange() {
-    const NetworkClient::Status client = NetworkMsgSender::sharedNetworkMsgSender()->getNetworkClient()->status();
-    for (const Server server : {Server::Dispatch, Server::Game, Server::PayOrder}) {
+    const auto allPorts = {Server::Dispatch, Server::Game, Server::PayOrder};
+    const bool delivered = std::ranges::all_of(allPorts, [&](Server server) { return portOf(server).hasDelivered(); });
+    awaitNetworkThread();
+
+    bool active = false;
+    for (const Server server : allPorts) {
+        ScriptedPort& port = portOf(server);
+        const uint64_t before = port.activity();
         do {
             readRequests(server);
-        } while (portOf(server).acceptNext());
+        } while (port.acceptNext());
+        active |= port.activity() != before;
     }
-    return isQuiet(client.dispatch, portOf(Server::Dispatch)) && isQuiet(client.room, portOf(Server::Game)) &&
-           isQuiet(client.tarnwick, portOf(Server::PayOrder));
+    return delivered && !active;
 }
 
 void ScriptedHall::readRequests(Server server) {

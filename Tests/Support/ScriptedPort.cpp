@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,6 +61,7 @@ void ScriptedPort::setListening(bool listening) {
 }
 
 void ScriptedPort::cut() {
+    if (isConnected()) ++m_activity;
     closeSocket(m_connection);
     m_outbox.clear();
 }
@@ -66,7 +69,14 @@ void ScriptedPort::cut() {
 void ScriptedPort::queue(std::string_view bytes) {
     if (!isConnected()) return;
     m_outbox += bytes;
-    m_bytesQueued += bytes.size();
+    m_activity += bytes.size();
+}
+
+bool ScriptedPort::hasDelivered() const {
+    if (!isConnected()) return true;
+    // Bytes that the system has sent are in the client's hands: loopback delivers at once.
+    int unsent = 0;
+    return m_outbox.empty() && ioctl(m_connection, SIOCOUTQNSD, &unsent) == 0 && unsent == 0;
 }
 
 void ScriptedPort::transfer() {
@@ -81,7 +91,7 @@ void ScriptedPort::transfer() {
     ssize_t count = 0;
     while ((count = recv(m_connection, chunk.data(), chunk.size(), 0)) > 0) {
         m_inbox.append(chunk.data(), static_cast<size_t>(count));
-        m_bytesRead += static_cast<size_t>(count);
+        m_activity += static_cast<size_t>(count);
     }
     if (count == 0 || errno != EAGAIN) cut();
 }
@@ -92,8 +102,8 @@ bool ScriptedPort::acceptNext() {
 
     cut();
     m_connection = connection;
+    ++m_activity;
     switchOn(m_connection, IPPROTO_TCP, TCP_NODELAY);
     m_inbox.clear();
-    m_bytesQueued = m_bytesRead = 0;
     return true;
 }

@@ -25,9 +25,10 @@ public:
 
     // What has been read and not yet been taken away by the caller.
     std::string& inbox() { return m_inbox; }
-    // Of the present connection.
-    uint64_t bytesQueued() const { return m_bytesQueued; }
-    uint64_t bytesRead() const { return m_bytesRead; }
+    // Whether all that was queued has reached the client's end of the connection, if there is one.
+    bool hasDelivered() const;
+    // Goes up with every byte queued or read and every connection taken or ended.
+    uint64_t activity() const { return m_activity; }
 
 private:
     int m_reservation; // bound, so that no other test gets the port while nobody listens
@@ -36,6 +37,5 @@ private:
     int m_connection = -1;
     std::string m_inbox;
     std::string m_outbox;
-    uint64_t m_bytesQueued = 0;
-    uint64_t m_bytesRead = 0;
+    uint64_t m_activity = 0;
 };

@@ -82,8 +82,11 @@ void onFriendListPage(const GetFriendListResponse& page) {
     if (page.end()) friendsChanged();
 }
 
+// A success without the user's record finds nobody, like a failure: the default record is user 0 with no name.
 void onSearchResult(const GameServerSearchUserResponse& response) {
-    if (response.result() == RESULT_SUCCESS) friends().add_user_search_result(response.basicuserinfo());
+    if (response.result() == RESULT_SUCCESS && response.has_basicuserinfo()) {
+        friends().add_user_search_result(response.basicuserinfo());
+    }
     postNotification(NOTIFICATION_USER_SEARCH_RESULT_UPDATED);
 }
 

@@ -4,11 +4,11 @@
 #include "BuildSettings.h"
 #include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/Packet.h"
+#include "Classes/Network/QuietParse.h"
 #include "ClientGameServer/clientgameserver.pb.h"
 #include "Platform/Engine/Services/Log.h"
 
 #include <chrono>
-#include <future>
 #include <limits>
 
 namespace {
@@ -42,13 +42,6 @@ void NetworkClient::SendMsgToNetwork(const PB::Packet& packet) {
     } else {
         thread().post(this, packet.command(), threading::makePayload(packet));
     }
-}
-
-NetworkClient::Status NetworkClient::status() {
-    const auto promise = std::make_shared<std::promise<Status>>();
-    std::future<Status> answer = promise->get_future();
-    postErrand([this, promise] { promise->set_value({m_dispatch.status(), m_room.status(), m_tarnwick.status()}); });
-    return answer.get();
 }
 
 void NetworkClient::stop() {
@@ -85,7 +78,7 @@ void NetworkClient::handleControl(Command command, const PB::Packet* packet) {
     case Command::DisconnectRoom: DisconnectRoom(); break;
     case Command::HeartbeatDue: sendHeartbeat(); break;
     case Command::ConnectRoom:
-        if (GameServer::ConnectGameServer order; packet && order.ParseFromString(packet->serialized())) {
+        if (GameServer::ConnectGameServer order; packet && parseQuietly(order, packet->serialized())) {
             ConnectRoom(order.ip(), order.port());
         }
         break;
@@ -123,7 +116,6 @@ void NetworkClient::connect(Link& link, const std::string& host, uint32_t port, 
     // An open predecessor reports its end as it goes.
     link.socket = std::make_unique<XmppSocket>(true);
     link.received.clear();
-    link.bytesRead = link.bytesWritten = 0;
 
     link.socket->connected.connect(this, slots.connected);
     link.socket->readable.connect(this, slots.read);

@@ -22,26 +22,10 @@ class Packet;
 
 class NetworkClient final : public NetworkApplication, public threading::SlotHolder, public threading::MessageHandler {
 public:
-    // The counts start anew with each connection.
-    struct LinkStatus {
-        bool connecting = false;
-        bool open = false;
-        uint64_t bytesRead = 0;
-        uint64_t bytesWritten = 0;
-    };
-
-    struct Status {
-        LinkStatus dispatch;
-        LinkStatus room;
-        LinkStatus tarnwick;
-    };
-
     NetworkClient();
 
-    // These three are for other threads.
+    // These two are for other threads.
     void SendMsgToNetwork(const PB::Packet& packet);
-    // Waits until everything posted before has been handled.
-    Status status();
     // Ends the message loop, after everything posted before.
     void stop();
 
@@ -54,11 +38,8 @@ private:
         threading::SocketAddress address;
         std::unique_ptr<XmppSocket> socket;
         std::string received; // not yet cut into frames
-        uint64_t bytesRead = 0;
-        uint64_t bytesWritten = 0;
 
         bool isOpen() const { return socket && socket->state() == AsyncSocket::State::Open; }
-        LinkStatus status() const { return {socket && socket->isConnecting(), isOpen(), bytesRead, bytesWritten}; }
     };
 
     using Slot = void (NetworkClient::*)();

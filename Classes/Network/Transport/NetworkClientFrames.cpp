@@ -44,7 +44,7 @@ void NetworkClient::SendToTarnwick(const PB::Packet& packet) {
     REQVorinPayConn request;
     if (commandOf(packet) != Command::PayOrderRequest) {
         engine::log("Error! invalid tarn wick cmd[{}]", packet.command());
-    } else if (!request.ParseFromString(packet.serialized())) {
+    } else if (!parseQuietly(request, packet.serialized())) {
         engine::log("Error! parse REQVorinPayConn");
     } else if (const auto length = buildFrame(kPayFrame, packet.command(), request)) {
         writeWord(m_sendBuffer.data(), packet.command());
@@ -67,14 +67,13 @@ void NetworkClient::SendToTarnwick(const char* frame, size_t length) {
 
 bool NetworkClient::write(Link& link, const char* frame, size_t length) {
     if (!link.isOpen()) return false;
-    if (link.socket->Write(frame, length)) link.bytesWritten += length;
+    link.socket->Write(frame, length);
     return true;
 }
 
 void NetworkClient::read(Link& link, Cutter cutter) {
     std::array<char, kReadChunkSize> chunk;
     for (size_t count = 0; link.socket->Read(chunk.data(), chunk.size(), &count);) {
-        link.bytesRead += count;
         link.received.append(chunk.data(), count);
 
         const Consumed consumed = (this->*cutter)(link.received);

@@ -111,7 +111,10 @@ TEST_F(MallTest, ABuyButtonSendsASignedOrderAndHandsItsGrantToTheStore) {
         host.calls(kStore),
         ElementsAre(HostCall{kStore, "android.com.velmora.tarrow.4200k",
                              R"("userid":"1001","gamecode":"003","gameid":"031","channel":"37","fee":"4200")"}));
-    EXPECT_FALSE(log.contains("secretorderingkeyab"));
+    // Neither the key nor the device's identifiers are the log's business.
+    for (const char* secret : {"secretorderingkeyab", "02:00:00:00:00:01", "350000000000006"}) {
+        EXPECT_FALSE(log.contains(secret));
+    }
 
     player.wait(11);
     EXPECT_FALSE(player.sees(kTimedOut));
@@ -150,6 +153,7 @@ TEST_F(MallTest, EachReplyEndsInItsToastItsPurchaseOrNothing) {
         {53, R"({"status": 3, "message": 25})", "please buy 25 seconds later"},
         {53, R"({"status": 3, "message": "25"})", "please buy 0 seconds later"},
         {53, R"({"status": 4})", "order muti"},
+        {53, R"({"status": 4, "message": {"id": "A7"}})", "order muti"},
         {10, R"({"status": 1, "limit": 10.7})", "sms day limit choose other"},
         {14, R"({"status": 1, "limit": 1})", "sms month limit choose other"},
         {10, R"({"status": 4, "limit": 11})", "sms month limit choose other"},

@@ -355,15 +355,26 @@ TEST_F(PaymentServicesTest, AnUnusableProductReplyStoresNothing) {
         {R"({"result": "1", "data": []})", 200},
         {R"({"result": 1, "data": "none"})", 200},
         {R"({"result": 1, "data": [{"productlist": [{}]}, {"discount": [], "productlist": 3}]})", 200},
+        {R"({"result": 1, "data": [{"productlist": [{"productid": "7"}, {"productname": {"en": "Pile"}}]},
+                                   {"productname": {"en": "Pile"}}]})",
+         200},
     };
     for (const auto& [reply, status] : replies) {
         SCOPED_TRACE(reply);
         EXPECT_EQ(ask([&] { operations.queryProductListByPaytype("0010"); }, kPayListPath, reply, status), Posts{});
         EXPECT_EQ(ask([&] { operations.queryProductListNormal(kProductType202); }, kCategoryPath, reply, status),
                   Posts{NOTIFICATION_PRODUCT_RESPONSE_TIMEOUT_CANCEL});
+        EXPECT_EQ(ask([&] { operations.queryProductListDirect(); }, kDirectPath, reply, status), Posts{});
         EXPECT_THAT(manager.m_mapProductsByPayType, IsEmpty());
         EXPECT_THAT(manager.m_vcProducts202, IsEmpty());
+        EXPECT_THAT(manager.m_vcDirectProducts, IsEmpty());
     }
+
+    // Only what is read must have its shape: the message, and the members of a hidden offer, are not read.
+    EXPECT_EQ(ask([&] { operations.queryProductListDirect(); }, kDirectPath,
+                  R"({"result": 1, "msg": [], "data": [{"showtype": "0003", "bundled": []}, {"productid": "7"}]})"),
+              Posts{NOTIFICATION_PRODUCT_RESPONSE});
+    EXPECT_THAT(manager.m_vcDirectProducts, SizeIs(1));
 }
 
 TEST_F(PaymentServicesTest, OnlyASignedOrderReachesAlipay) {

@@ -5,6 +5,7 @@
 #include "Classes/Network/Packet.h"
 #include "Classes/Network/Transport/NetworkClient.h"
 #include "Platform/Threading/SocketAddress.h"
+#include "Tests/Support/NetworkThread.h"
 
 #include <google/protobuf/stubs/logging.h>
 
@@ -23,17 +24,16 @@ constexpr const char* kPing = NOTIFICATION_PRODUCT_PURCHASEINFOCHANGE;
 // Keeps the network thread busy, so that posts pile up behind it.
 class Roadblock : public threading::MessageHandler {
 public:
-    explicit Roadblock(NetworkClient& client) : m_client(client) { client.thread().post(this, 0); }
+    explicit Roadblock(NetworkClient& client) { client.thread().post(this, 0); }
 
     void lift() {
         m_lifted.set_value();
-        m_client.status();
+        awaitNetworkThread();
     }
 
 private:
     void OnMessage(threading::Message&) override { m_wait.wait(); }
 
-    NetworkClient& m_client;
     std::promise<void> m_lifted;
     std::future<void> m_wait = m_lifted.get_future();
 };
@@ -73,7 +73,7 @@ TEST_F(ConnectionTest, HeartbeatFollowsTheConnectionAndStartsAnewWithTheNext) {
     EXPECT_EQ(hall.awaitHeartbeats(1), 1);
     client.thread().advanceClock(15s);
     EXPECT_EQ(hall.awaitHeartbeats(2), 2);
-    EXPECT_EQ(client.status().room.bytesWritten, 2 * 10U);
+    EXPECT_THAT(hall.requests(), IsEmpty()) << "the client wrote nothing but the heartbeats";
 
     // The old chain would beat 15 seconds into the new connection.
     client.thread().advanceClock(15s);
@@ -148,9 +148,13 @@ TEST_F(ConnectionTest, IncompleteMessagesAreDroppedWithoutFillingTheLog) {
     receive(20018, wire({{1, 100}, {100, wire({{1, 2}})}}));
     receive(20102, wire({{1, 9}, {2, wire({{1, kRavi}})}}));
     while (receiver.gameLogicRecordCount() > 0) receiver.HandleGameLogicData();
+    // Nor does the client's own order to connect, when it lacks its address.
+    post(numberOf(Command::ConnectRoom));
+    hall.settle();
 
     EXPECT_THAT(answers.take(), IsEmpty());
     EXPECT_EQ(data.GetMyTableSeatIdByUserId(kRavi), 2);
+    EXPECT_TRUE(data.m_bConnected);
     EXPECT_EQ(complaints, 0);
 }
 

@@ -115,12 +115,15 @@ TEST_F(FriendHandlersTest, LiveAndWaitingRequestsReachTheMessageCentre) {
 
 TEST_F(FriendHandlersTest, ASearchIsAnsweredEvenWhenNobodyIsFound) {
     GameServerSearchUserResponse response;
-    response.set_result(RESULT_FAILURE);
     response.set_userid(7);
-    hall.send(Command::SearchUserResponse, response);
-    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_USER_SEARCH_RESULT_UPDATED});
+    // A success that carries no user finds nobody either.
+    for (const auto result : {RESULT_FAILURE, RESULT_SUCCESS}) {
+        response.set_result(result);
+        hall.send(Command::SearchUserResponse, response);
+        EXPECT_EQ(posts.take(), Posts{NOTIFICATION_USER_SEARCH_RESULT_UPDATED});
+        EXPECT_EQ(friends.get_user_search_result_count(), 0) << result;
+    }
 
-    response.set_result(RESULT_SUCCESS);
     *response.mutable_basicuserinfo() = user(7);
     hall.send(Command::SearchUserResponse, response);
     BasicUserInfo found;

@@ -4,8 +4,8 @@
 #include "Classes/Network/LocalGame/CLocalDataManager.h"
 #include "Classes/Network/LocalGame/CLocalGameManager.h"
 #include "Classes/Network/Packet.h"
-#include "Classes/Network/Transport/NetworkClient.h"
 #include "Platform/Engine/Director.h"
+#include "Tests/Support/NetworkThread.h"
 
 #include <thread>
 
@@ -62,7 +62,7 @@ TEST_F(LocalGameTest, AResultOfTheHostStillArrivesFromAnyThread) {
     story.clear();
     NotificationLog posts{NOTIFICATION_AVATAR_SELECT_SUCESS};
     std::thread([] { DeviceBridge::sharedDevice()->CreateAvatarRet("photo.png"); }).join();
-    sender.getNetworkClient()->status();
+    awaitNetworkThread();
     hall.settle();
 
     EXPECT_EQ(posts.take(), (Posts{with(NOTIFICATION_AVATAR_SELECT_SUCESS, "photo.png")}));

@@ -4,6 +4,10 @@
 #include "Platform/Engine/Services/Md5.h"
 #include "Tarnwick/VorinPay.pb.h"
 
+#include <google/protobuf/stubs/logging.h>
+
+#include <atomic>
+
 using testing::ElementsAre;
 
 namespace {
@@ -64,6 +68,20 @@ TEST_F(PaymentTest, ThePayOrderServerIsAskedAsSoonAsItIsConnected) {
     sender.GetTarnwickOrderID(request);
     EXPECT_EQ(hall.next<REQVorinPayConn>().paytype(), "card");
     EXPECT_TRUE(hall.requests().empty());
+}
+
+TEST_F(PaymentTest, AnIncompletePayOrderIsNotSentAndIsLoggedOnce) {
+    static std::atomic<int> complaints = 0;
+    google::protobuf::SetLogHandler([](auto, auto, auto, auto&) { ++complaints; });
+    sender.ConnectTarnwick();
+    REQVorinPayConn request = hall.next<REQVorinPayConn>();
+    request.clear_token();
+
+    sender.GetTarnwickOrderID(request);
+    hall.settle();
+    EXPECT_TRUE(hall.requests().empty());
+    EXPECT_TRUE(log.contains("Error! parse REQVorinPayConn"));
+    EXPECT_EQ(complaints, 0) << "the line is the client's own, as for every other message that does not parse";
 }
 
 TEST_F(PaymentTest, OnlyAGrantedPayOrderIsAnnounced) {
