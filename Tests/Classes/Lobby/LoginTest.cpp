@@ -4,6 +4,7 @@
 #include "Tests/Support/LocalHallTest.h"
 
 #include "BuildSettings.h"
+#include "Classes/AppFrame/App/AudioManager.h"
 #include "Classes/AppFrame/App/RootScene.h"
 #include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/AppFrame/SettingsKeys.h"
@@ -134,6 +135,17 @@ TEST_F(LoginTest, FacebookLoginAdoptsNameAndHeadAndIsSaved) {
     EXPECT_EQ(saved[0].m_szAccount, login.account());
     EXPECT_EQ(engine::CredentialStore::shared().load(saved[0].m_szPassword), login.password());
     expectNowhereInTheClear(login.password());
+}
+
+TEST_F(LoginTest, TheButtonsClickWhileTheSoundIsOn) {
+    launch();
+    player.tap(kFacebookButton);
+    EXPECT_THAT(takeSounds(), ElementsAre(kClickSound));
+
+    settings().setBool(UD_KEY_BOOL_SOUND, false);
+    player.tap(kFacebookButton);
+    EXPECT_THAT(takeSounds(), IsEmpty());
+    EXPECT_EQ(host.calls("loginasfacebook").size(), 2u);
 }
 
 TEST_F(LoginTest, HeadThatIsNoLocalFileIsNotUploaded) {
