@@ -32,6 +32,20 @@ if(TARROW_SANITIZE)
     endif()
 endif()
 
+# A window's EGL display loads Mesa's EGL and its software driver, which keep blocks for good and are unloaded again
+# when the display closes. The leak checker then finds those blocks unreferenced. The window loads them itself before
+# the display opens and never lets go, so that they stay.
+set(TARROW_KEPT_GL_LIBRARIES "")
+if(TARROW_SANITIZE MATCHES address)
+    foreach(library libEGL.so.1 libEGL_mesa.so.0 dri/swrast_dri.so)
+        string(MAKE_C_IDENTIFIER ${library} variable)
+        find_file(TARROW_GL_LIBRARY_${variable} ${library} PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE} NO_DEFAULT_PATH)
+        if(TARROW_GL_LIBRARY_${variable})
+            list(APPEND TARROW_KEPT_GL_LIBRARIES ${TARROW_GL_LIBRARY_${variable}})
+        endif()
+    endforeach()
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Lets ccache serve precompiled headers, and share its results between checkouts.

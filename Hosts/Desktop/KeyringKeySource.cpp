@@ -25,6 +25,8 @@ void logAndFree(GError* error) {
 std::optional<std::string> KeyringKeySource::load() {
     // The file exists only if the keyring was out of reach when the latest secrets were sealed.
     if (std::optional<std::string> key = m_file.load()) return key;
+    // Nor is the keyring's key the one to use while that file is there.
+    if (m_file.isUnreadable()) return std::nullopt;
 
     GError* error = nullptr;
     gchar* const found =
@@ -51,7 +53,7 @@ bool KeyringKeySource::save(const std::string& key) {
 }
 
 bool KeyringKeySource::isKeyOutOfReach() {
-    return !m_keyringAnswered && !m_file.load() && engine::FileKeySource::isKeptElsewhere();
+    return m_file.isUnreadable() || (!m_keyringAnswered && !m_file.load() && engine::FileKeySource::isKeptElsewhere());
 }
 
 } // namespace desktop

@@ -12,7 +12,7 @@ public:
 
     std::optional<std::string> load() override;
     bool save(const std::string& key) override;
-    // The keyring holds the key, but did not answer the last look-up.
+    // The keyring holds the key, but did not answer the last look-up; or the key file is there but cannot be read.
     bool isKeyOutOfReach() override;
 
 private:

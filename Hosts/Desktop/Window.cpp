@@ -1,9 +1,12 @@
 #include "Hosts/Desktop/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -16,6 +19,21 @@ constexpr int kHeight = 640;
 bool fellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
+}
+
+// The build names these libraries only when it has the leak checker. The display unloads them as it closes, and the
+// blocks that they keep for good would then be reported as leaks of ours. Held from before it opens, they stay loaded.
+void keepGlLibrariesLoaded() {
+    static const bool kept = [] {
+        std::string_view libraries = TARROW_KEPT_GL_LIBRARIES;
+        while (!libraries.empty()) {
+            const std::size_t end = std::min(libraries.find(':'), libraries.size());
+            dlopen(std::string(libraries.substr(0, end)).c_str(), RTLD_LAZY | RTLD_GLOBAL);
+            libraries.remove_prefix(std::min(end + 1, libraries.size()));
+        }
+        return true;
+    }();
+    (void)kept;
 }
 
 void askForGles2(bool headless) {
@@ -53,6 +71,7 @@ std::string Window::open() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
+    keepGlLibrariesLoaded();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fmt::format("cannot open the display: {}", SDL_GetError());
     if (fellBackOnNoDisplay()) return "there is no display (--headless runs without one)";
 

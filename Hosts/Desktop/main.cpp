@@ -63,9 +63,12 @@ int run(const Options& options) {
     std::error_code error;
     files.setWritablePath(fs::absolute(options.dataFolder, error).string());
     const std::string avatarFolder = files.writablePath() + "avatars/";
-    const bool writable = makeWritableFolder(options.dataFolder) && makeWritableFolder(avatarFolder);
-    const std::optional<DeviceIdentity> identity = writable ? DeviceIdentity::of(files.writablePath()) : std::nullopt;
-    if (!identity) return refuse(fmt::format("cannot write to the data folder {}", options.dataFolder.string()));
+    if (!makeWritableFolder(options.dataFolder) || !makeWritableFolder(avatarFolder)) {
+        return refuse(fmt::format("cannot write to the data folder {}", options.dataFolder.string()));
+    }
+    std::string failure;
+    const std::optional<DeviceIdentity> identity = DeviceIdentity::of(files.writablePath(), &failure);
+    if (!identity) return refuse(failure);
 
     // A keyring may ask for its password, and without a display nobody could answer.
     if (!options.headless) {

@@ -1,5 +1,6 @@
 #include "Classes/AppFrame/App/AppDelegate.h"
 
+#include "Classes/AppFrame/App/AudioManager.h"
 #include "Classes/AppFrame/App/RootScene.h"
 #include "Classes/AppFrame/App/VersionSwitchManager.h"
 #include "Classes/AppFrame/Avatar/CHttpAvatar.h"
@@ -15,6 +16,7 @@
 #include "Platform/Engine/Services/Audio.h"
 #include "Platform/Engine/Services/Files.h"
 #include "Platform/Engine/Services/Settings.h"
+#include "Platform/Engine/Widgets/Menu.h"
 
 using namespace engine;
 
@@ -83,6 +85,7 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::onLaunch() {
+    Menu::setClick({.sound = kClickSound, .soundSetting = UD_KEY_BOOL_SOUND});
     useResolution(kMainRow);
     CLanguageManager::sharedCLanguageManager()->loadLanguageResource(
         Settings::shared().getString(UD_KEY_STR_DEFAULTLANGUAGE));

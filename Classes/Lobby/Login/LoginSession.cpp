@@ -10,9 +10,16 @@ using namespace engine;
 
 SavedLogin SavedLogin::load() {
     const Settings& settings = Settings::shared();
-    return {.type = settings.getString(UD_KEY_STR_LOGINTYPE),
-            .account = settings.getString(UD_KEY_STR_ACCOUNT),
-            .password = CredentialStore::shared().load(CredentialStore::handleOf(UD_KEY_STR_PASSWORD)).value_or("")};
+    SavedLogin login{.type = settings.getString(UD_KEY_STR_LOGINTYPE),
+                     .account = settings.getString(UD_KEY_STR_ACCOUNT)};
+    if (login.account.empty()) return login;
+
+    // The account alone would only be refused, so the player chooses again, as if nobody were remembered.
+    std::optional<std::string> password =
+        CredentialStore::shared().load(CredentialStore::handleOf(UD_KEY_STR_PASSWORD));
+    if (!password) return {};
+    login.password = std::move(*password);
+    return login;
 }
 
 void SavedLogin::save() const {

@@ -9,7 +9,7 @@ class LoginResponse;
 
 // What it takes to log in again. The password rests in the protected store, the rest in the settings store.
 struct SavedLogin {
-    // The account is empty when nobody is remembered.
+    // The account is empty when nobody is remembered, and when the saved password cannot be opened.
     static SavedLogin load();
     void save() const;
 

@@ -3,7 +3,12 @@
 #include "Platform/Engine/Services/Files.h"
 #include "Platform/Engine/Services/Md5.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <random>
 
 namespace desktop {
@@ -24,14 +29,36 @@ std::string randomSerial() {
     return serial;
 }
 
+bool isAbsent(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
+}
+
+// Whole or not at all, and never over the serial of a run that started at the same time: that one is kept instead.
+bool writeOnce(const std::string& path, const std::string& serial) {
+    const std::string draft = fmt::format("{}.{}", path, serial);
+    if (!engine::Files::write(draft, serial + "\n")) return false;
+    const bool isThere = link(draft.c_str(), path.c_str()) == 0 || errno == EEXIST;
+    unlink(draft.c_str());
+    return isThere;
+}
+
 } // namespace
 
-std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder) {
+std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, std::string* failure) {
     const std::string path = dataFolder + kFileName;
-    std::string serial = engine::Files::shared().read(path).value_or("").substr(0, kSerialLength);
+    const auto fail = [failure](std::string reason) {
+        if (failure) *failure = std::move(reason);
+        return std::nullopt;
+    };
+    if (isAbsent(path) && !writeOnce(path, randomSerial())) return fail(fmt::format("cannot write {}", path));
+
+    // The settings and the saved login belong to the guest of this serial; a new one would leave them behind for good.
+    const std::string serial = engine::Files::shared().read(path).value_or("").substr(0, kSerialLength);
     if (!isSerial(serial)) {
-        serial = randomSerial();
-        if (!engine::Files::write(path, serial + "\n")) return std::nullopt;
+        return fail(fmt::format("cannot read the device's serial number from {}, which is kept as it is: a new "
+                                "number would make this device a new guest",
+                                path));
     }
     return DeviceIdentity(serial);
 }

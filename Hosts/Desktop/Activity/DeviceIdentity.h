@@ -8,8 +8,9 @@ namespace desktop {
 
 class DeviceIdentity {
 public:
-    // Creates the identity on first use. Nothing when it cannot be stored.
-    static std::optional<DeviceIdentity> of(const std::string& dataFolder);
+    // Creates the identity on first use, and never replaces one: a file that holds no serial is left as it is. Nothing
+    // when it cannot be stored or read; `failure` then says why, naming the file.
+    static std::optional<DeviceIdentity> of(const std::string& dataFolder, std::string* failure = nullptr);
 
     // Fifteen decimal digits, like a phone's serial number.
     const std::string& serial() const { return m_serial; }

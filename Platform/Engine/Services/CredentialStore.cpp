@@ -93,6 +93,7 @@ CredentialStore& CredentialStore::shared() {
 void CredentialStore::setKeySource(std::unique_ptr<KeySource> source) {
     m_keySource = std::move(source);
     m_key.clear();
+    m_isOutOfReachReported = false;
 }
 
 std::string CredentialStore::handleOf(std::string_view name) {
@@ -105,10 +106,7 @@ std::string CredentialStore::save(std::string_view name, std::string_view secret
     std::string handle = handleOf(name);
     const std::string path = pathOfEntry(handle);
     const bool hasKey = !path.empty() && loadKey();
-    if (!path.empty() && !hasKey && m_keySource->isKeyOutOfReach()) {
-        log("A credential is not kept: its key is out of reach, and a new one would lose the secrets kept before");
-        return "";
-    }
+    if (!path.empty() && !hasKey && isKeyOutOfReach()) return "";
     if (path.empty() || !(hasKey || createKey())) {
         log("A credential is not kept: there is no place for it or for its key");
         return "";
@@ -123,8 +121,9 @@ std::optional<std::string> CredentialStore::load(std::string_view handle) {
     const std::optional<std::string> entry = Files::shared().read(pathOfEntry(handle));
     if (!entry) return std::nullopt;
 
-    std::optional<std::string> secret = loadKey() ? unseal(m_key, handle, *entry) : std::nullopt;
-    if (!secret) log("A saved credential cannot be opened");
+    const bool isOutOfReach = !loadKey() && isKeyOutOfReach();
+    std::optional<std::string> secret = m_key.empty() ? std::nullopt : unseal(m_key, handle, *entry);
+    if (!secret && !isOutOfReach) log("A saved credential cannot be opened");
     return secret;
 }
 
@@ -143,6 +142,14 @@ bool CredentialStore::loadKey() {
         return false;
     }
     m_key = std::move(key);
+    return true;
+}
+
+bool CredentialStore::isKeyOutOfReach() {
+    if (!m_keySource->isKeyOutOfReach()) return false;
+    if (!std::exchange(m_isOutOfReachReported, true)) {
+        log("Saved credentials are neither opened nor kept: their key is out of reach, and a new one would lose them");
+    }
     return true;
 }
 

@@ -27,16 +27,20 @@ public:
 
     // Replaces the secret of that name and returns its handle; empty when it could not be stored.
     std::string save(std::string_view name, std::string_view secret);
-    // Nothing when the handle is unknown, or the entry was altered or sealed under another key.
+    // Nothing when the handle is unknown, or the entry was altered or sealed under another key, or the key is out of
+    // reach. While it is, nothing is saved either, and a new key is never made in its place.
     std::optional<std::string> load(std::string_view handle);
     void erase(std::string_view handle);
 
 private:
     bool loadKey();
+    // Said once in the log.
+    bool isKeyOutOfReach();
     bool createKey();
 
     std::unique_ptr<KeySource> m_keySource = std::make_unique<FileKeySource>();
     std::string m_key;
+    bool m_isOutOfReachReported = false;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "Platform/Engine/Services/Files.h"
 
+#include <filesystem>
+
 namespace engine {
 namespace {
 
@@ -24,7 +26,15 @@ bool FileKeySource::save(const std::string& key) {
 }
 
 bool FileKeySource::isKeyOutOfReach() {
-    return !load() && isKeptElsewhere();
+    return isUnreadable() || (!load() && isKeptElsewhere());
+}
+
+bool FileKeySource::isUnreadable() {
+    const std::string path = pathOf(kFileName);
+    if (path.empty() || load()) return false;
+    // Whatever cannot even be looked at counts as there.
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
 bool FileKeySource::noteKeptElsewhere() {

@@ -28,8 +28,10 @@ public:
 
     std::optional<std::string> load() override;
     bool save(const std::string& key) override;
-    // There is no key file, but another source has kept the key.
+    // The key file is there but cannot be read, or there is none and another source has kept the key.
     bool isKeyOutOfReach() override;
+    // Something lies where the key file belongs, but it cannot be read: a file without the right to read it, say.
+    bool isUnreadable();
 
     // For the other source, once it holds the key.
     static bool noteKeptElsewhere();

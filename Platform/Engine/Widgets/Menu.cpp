@@ -9,11 +9,16 @@ namespace engine {
 
 namespace {
 
-constexpr char kClickSound[] = "Audio_Button_Click.mp3";
-constexpr char kSoundSetting[] = "UD_KEY_BOOL_SOUND";
+MenuClick& toldClick() {
+    static auto& instance = *new MenuClick;
+    return instance;
+}
 
 void playClick() {
-    if (Settings::shared().getBool(kSoundSetting, true)) Audio::shared().playEffect(kClickSound);
+    const MenuClick& told = toldClick();
+    if (!told.sound.empty() && Settings::shared().getBool(told.soundSetting, true)) {
+        Audio::shared().playEffect(told.sound);
+    }
 }
 
 // A list that shares the touch carries its buttons along under the finger, which is no reason to press one.
@@ -31,6 +36,10 @@ Menu* Menu::create(std::initializer_list<MenuItem*> items) {
     auto* menu = make<Menu>();
     for (MenuItem* item : items) menu->addChild(item);
     return menu;
+}
+
+void Menu::setClick(MenuClick click) {
+    toldClick() = std::move(click);
 }
 
 Menu::Menu() {

@@ -6,15 +6,26 @@
 #include "Platform/Engine/Widgets/MenuItem.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace engine {
 
 inline constexpr int kMenuTouchPriority = -128;
 
+// What every menu plays as it activates an item: the sound, while the settings store's switch of that name is on, as it
+// is by default.
+struct MenuClick {
+    std::string sound;
+    std::string soundSetting;
+};
+
 class Menu : public Layer {
 public:
     static Menu* create(std::initializer_list<MenuItem*> items = {});
     Menu();
+
+    // Menus play nothing until they are told their click.
+    static void setClick(MenuClick click);
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }

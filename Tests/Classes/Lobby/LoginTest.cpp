@@ -1,8 +1,10 @@
 // From the launch to the lobby and back: the login screen, the remembered login and the update dialog.
+#include "Tests/Support/Basic/UnreadableFile.h"
 #include "Tests/Support/ClientTest.h"
 #include "Tests/Support/LocalHallTest.h"
 
 #include "BuildSettings.h"
+#include "Classes/AppFrame/App/AudioManager.h"
 #include "Classes/AppFrame/App/RootScene.h"
 #include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/AppFrame/SettingsKeys.h"
@@ -135,6 +137,17 @@ TEST_F(LoginTest, FacebookLoginAdoptsNameAndHeadAndIsSaved) {
     expectNowhereInTheClear(login.password());
 }
 
+TEST_F(LoginTest, TheButtonsClickWhileTheSoundIsOn) {
+    launch();
+    player.tap(kFacebookButton);
+    EXPECT_THAT(takeSounds(), ElementsAre(kClickSound));
+
+    settings().setBool(UD_KEY_BOOL_SOUND, false);
+    player.tap(kFacebookButton);
+    EXPECT_THAT(takeSounds(), IsEmpty());
+    EXPECT_EQ(host.calls("loginasfacebook").size(), 2u);
+}
+
 TEST_F(LoginTest, HeadThatIsNoLocalFileIsNotUploaded) {
     launch();
     logInThroughFacebook("77", "Meera", "https://pictures.invalid/77.png");
@@ -213,6 +226,27 @@ TEST_F(LoginTest, LobbyWithoutASavedAccountLeavesOnlyTheLoginScreen) {
     expectLoginAlone();
     player.tap({500, 20});
     EXPECT_THAT(host.events(), IsEmpty());
+}
+
+TEST_F(LoginTest, RememberedLoginWhoseKeyCannotBeReadShowsTheLoginScreenAndLosesNothing) {
+    inEarlierRun([&] {
+        rememberLogin("meera", "secret");
+        settings().flush();
+    });
+    {
+        const UnreadableFile key(dataFolder() + engine::FileKeySource::kFileName);
+        launch();
+        player.waitFor(kGuestButton);
+        EXPECT_THAT(hall.all<LoginRequest>(), IsEmpty());
+
+        // The guest's password is not kept, since keeping it would take a new key.
+        player.tap(kGuestButton);
+        player.waitFor(kLobbyPicture);
+    }
+    const std::string logged = log.text();
+    EXPECT_NE(logged.find("out of reach"), std::string::npos);
+    EXPECT_EQ(logged.find("out of reach"), logged.rfind("out of reach"));
+    EXPECT_EQ(engine::CredentialStore::shared().load(engine::CredentialStore::handleOf(UD_KEY_STR_PASSWORD)), "secret");
 }
 
 TEST_F(LoginTest, RefusalsKeepTheLoginScreenAndSaveNothing) {

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Services/Files.h"
 #include "Tests/Support/Basic/TemporaryFolder.h"
+#include "Tests/Support/Basic/UnreadableFile.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -64,8 +65,38 @@ TEST(DeviceIdentityTest, StaysWithItsDataFolder) {
     EXPECT_EQ(DeviceIdentity::of(first.path())->serial(), serial);
     EXPECT_NE(DeviceIdentity::of(second.path())->serial(), serial);
 
-    first.write("device-id", "");
-    EXPECT_THAT(DeviceIdentity::of(first.path())->serial(), testing::MatchesRegex("[0-9]{15}"));
+    EXPECT_THAT(serial, testing::MatchesRegex("[0-9]{15}"));
+    EXPECT_EQ(first.read("device-id"), serial + "\n");
+}
+
+TEST(DeviceIdentityTest, ADamagedSerialIsNeverReplaced) {
+    const TemporaryFolder folder;
+    const std::string path = folder.pathOf("device-id");
+    const auto expectRefusal = [&](const std::string& damage) {
+        SCOPED_TRACE(damage);
+        std::string failure;
+        EXPECT_FALSE(DeviceIdentity::of(folder.path(), &failure).has_value());
+        EXPECT_THAT(failure, testing::HasSubstr(path));
+    };
+
+    for (const std::string damage : {"", "12345\n", "12345678901234x\n"}) {
+        folder.write("device-id", damage);
+        expectRefusal(damage);
+        EXPECT_EQ(folder.read("device-id"), damage);
+    }
+    folder.write("device-id", "123456789012345\n");
+    {
+        const UnreadableFile unreadable(path);
+        expectRefusal("unreadable");
+    }
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    expectRefusal("a folder");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+
+    std::filesystem::remove(path);
+    EXPECT_THAT(DeviceIdentity::of(folder.path())->serial(), testing::MatchesRegex("[0-9]{15}"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft is left";
 }
 
 TEST_F(ActivityTest, TheSocialLoginNamesAUserAndALocalPicture) {
@@ -166,6 +197,19 @@ TEST(KeyringTest, AKeyThatAnEarlierRunKeptInTheKeyringIsOutOfReachWhileItDoesNot
     ASSERT_TRUE(engine::FileKeySource::noteKeptElsewhere());
     EXPECT_EQ(source.load(), std::nullopt);
     EXPECT_TRUE(source.isKeyOutOfReach());
+}
+
+TEST(KeyringTest, AKeyFileThatCannotBeReadIsOutOfReachAndTheKeyringIsNotAsked) {
+    const TemporaryFolder folder;
+    engine::Files::shared().setWritablePath(folder.path());
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.pathOf("no-bus")).c_str(), 1);
+    const LogCapture log;
+
+    std::filesystem::create_directory(folder.pathOf(engine::FileKeySource::kFileName));
+    KeyringKeySource source("one");
+    EXPECT_EQ(source.load(), std::nullopt);
+    EXPECT_TRUE(source.isKeyOutOfReach());
+    EXPECT_THAT(log.text(), testing::Not(testing::HasSubstr("No keyring answers")));
 }
 
 } // namespace

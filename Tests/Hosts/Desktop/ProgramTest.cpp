@@ -156,6 +156,10 @@ TEST_F(ProgramTest, WhatCannotWorkIsRefusedInOneLine) {
     std::filesystem::copy_file(buildPath("bin/tarrow"), folder.pathOf("bin/tarrow"));
     std::filesystem::create_directory_symlink(build / "lib", folder.pathOf("lib"));
     expectRefusal({folder.pathOf("bin/tarrow"), "--headless", "--data-dir", data, "--script", "-"}, "missing");
+
+    folder.write("data/device-id", "12345\n");
+    expectRefusal(usual, folder.pathOf("data/device-id"));
+    EXPECT_EQ(folder.read("data/device-id"), "12345\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Services/CredentialStore.h"
 #include "Tests/Platform/Engine/Services/ServicesTest.h"
+#include "Tests/Support/Basic/UnreadableFile.h"
 
 using namespace engine;
 using namespace testing;
@@ -126,6 +127,22 @@ TEST_F(CredentialStoreTest, AKeyOutOfReachIsNeverReplacedSoItsSecretsOpenOnceItI
     CredentialStore answered;
     answered.setKeySource(std::make_unique<Keyring>(keyring));
     EXPECT_EQ(answered.load(handle), "old");
+}
+
+TEST_F(CredentialStoreTest, AKeyFileThatCannotBeReadIsNeverReplacedSoItsSecretsOpenOnceItCanBe) {
+    const std::string handle = store.save("asha", "old");
+    const std::string key = data.read(FileKeySource::kFileName);
+    {
+        const UnreadableFile unreadable(data.pathOf(FileKeySource::kFileName));
+        CredentialStore restarted;
+        EXPECT_EQ(restarted.load(handle), std::nullopt);
+        EXPECT_EQ(restarted.save("ravi", "new"), "");
+        EXPECT_EQ(restarted.load(handle), std::nullopt);
+    }
+    EXPECT_EQ(data.read(FileKeySource::kFileName), key);
+    EXPECT_THAT(logged, Contains(HasSubstr("out of reach")).Times(1));
+    EXPECT_THAT(logged, Not(Contains(HasSubstr("cannot be opened"))));
+    EXPECT_EQ(CredentialStore().load(handle), "old");
 }
 
 } // namespace

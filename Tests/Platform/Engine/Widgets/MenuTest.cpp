@@ -41,11 +41,11 @@ TEST_F(MenuTest, ThePressFollowsTheFingerAndTheReleaseActivates) {
 TEST_F(MenuTest, AnActivationClicksWhileTheSoundIsOn) {
     tap(kLeft);
     tap(kBetween);
-    Settings::shared().setBool("UD_KEY_BOOL_SOUND", false);
+    Settings::shared().setBool(kSoundSetting, false);
     tap(kLeft);
 
     EXPECT_THAT(events, ElementsAre("left", "left"));
-    EXPECT_THAT(Audio::shared().takePlayed(), ElementsAre("Audio_Button_Click.mp3"));
+    EXPECT_THAT(Audio::shared().takePlayed(), ElementsAre(kClickSound));
 }
 
 TEST_F(MenuTest, AnItemOutOfUseClaimsNothingEvenWhenThatHappensUnderTheFinger) {

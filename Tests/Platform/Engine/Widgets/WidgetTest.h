@@ -6,6 +6,8 @@
 class WidgetTest : public StageTest {
 protected:
     static constexpr engine::Size kButtonSize{40, 20};
+    static constexpr char kClickSound[] = "click.mp3";
+    static constexpr char kSoundSetting[] = "SOUND";
 
     struct Backdrop : engine::Layer {
         bool onTouchBegan(const engine::Touch&) override {
@@ -17,7 +19,8 @@ protected:
 
     WidgetTest() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        folder.write("Audio_Button_Click.mp3", "");
+        engine::Menu::setClick({.sound = kClickSound, .soundSetting = kSoundSetting});
+        folder.write(kClickSound, "");
         backdrop->setTouchPriority(100);
         backdrop->setTouchEnabled(true);
         scene->addChild(backdrop);
