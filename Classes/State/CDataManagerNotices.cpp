@@ -76,7 +76,7 @@ Ids loadIds(const char* key) {
 // System notices
 
 void CDataManager::addSystemNoticeMsg(const SSysNoticeMsg& notice) {
-    if (notice.m_iType == SSysNoticeMsg::kImportant) {
+    if (notice.m_iType == kImportant) {
         addImportantSysNoticeMsg(notice);
     } else {
         addNormalSysNoticeMsg(notice);
@@ -148,7 +148,7 @@ void CDataManager::cleanNonexistentSystemNoticeRecord() {
 // Activities
 
 void CDataManager::addActivityMsg(const SActivityMsg& activity) {
-    if (activity.m_iType == SActivityMsg::kImportant) {
+    if (activity.m_iType == kImportant) {
         append(m_vcImportantActivityMsg, activity);
         sortImportantActivityMsg();
     } else {

@@ -7,8 +7,7 @@
 #include <string>
 
 struct SActivityMsg {
-    static constexpr int32_t kImportant = SSysNoticeMsg::kImportant; // m_iType, the same mark as a notice's
-    static constexpr int32_t kRunning = 3;                           // m_iState
+    static constexpr int32_t kRunning = 3; // m_iState
     static constexpr int32_t kExpired = 4;
 
     int32_t m_iType = 0;

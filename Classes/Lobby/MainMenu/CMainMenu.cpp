@@ -18,8 +18,10 @@ using namespace engine;
 
 namespace {
 
+// An account whose password cannot be opened counts as none, so that the player is not made to wait for a connection
+// that could only lead back to the login screen.
 bool isAccountSaved() {
-    return !Settings::shared().getString(UD_KEY_STR_ACCOUNT).empty();
+    return !SavedLogin::load().account.empty();
 }
 
 void logInWithSavedAccount() {

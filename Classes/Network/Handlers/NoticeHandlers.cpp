@@ -36,7 +36,7 @@ SSysNoticeMsg listedNotice(const SingleNotification& source) {
     notice.m_strForcePopTime = source.notificationforcepoptime();
     notice.m_iReadState =
         clientState().isNoticeReaded(notice.m_uNoticeID) ? SSysNoticeMsg::kRead : SSysNoticeMsg::kUnread;
-    if (isImportant(source) && localTimeText() > notice.m_strForcePopTime) notice.m_iType = SSysNoticeMsg::kImportant;
+    if (isImportant(source) && localTimeText() > notice.m_strForcePopTime) notice.m_iType = kImportant;
     return notice;
 }
 
@@ -45,7 +45,7 @@ SSysNoticeMsg pushedNotice(const SingleNotification& source) {
     SSysNoticeMsg notice = noticeOf(source);
     notice.m_strForcePopTime = source.notificationaddtime();
     if (source.has_notificationtype()) notice.m_iReadState = SSysNoticeMsg::kUnread;
-    if (isImportant(source)) notice.m_iType = SSysNoticeMsg::kImportant;
+    if (isImportant(source)) notice.m_iType = kImportant;
     return notice;
 }
 
@@ -84,7 +84,7 @@ bool isImportant(const SingleActivity& source) {
 
 SActivityMsg activityOf(const SingleActivity& source) {
     const bool expired = source.activityexpired() == PB::ACTIVITY_EXPIRED;
-    return {.m_iType = isImportant(source) ? SActivityMsg::kImportant : 0,
+    return {.m_iType = isImportant(source) ? kImportant : 0,
             .m_iState = expired ? SActivityMsg::kExpired : SActivityMsg::kRunning,
             .m_strTitle = source.activitytitle(),
             .m_strSummary = source.activitysummary(),

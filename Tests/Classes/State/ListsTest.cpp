@@ -43,7 +43,7 @@ TEST_F(ListsTest, NoticesAreSortedByTimeAndTheOldestGoWhenTheListIsFull) {
 }
 
 TEST_F(ListsTest, ADeletionTakesOneNoticeAndLooksInTheNormalListFirst) {
-    data.addSystemNoticeMsg({.m_iType = SSysNoticeMsg::kImportant, .m_uNoticeID = 5});
+    data.addSystemNoticeMsg({.m_iType = kImportant, .m_uNoticeID = 5});
     data.addSystemNoticeMsg({.m_uNoticeID = 5});
 
     data.deleteSystemNoticeMsg(5);
@@ -55,7 +55,7 @@ TEST_F(ListsTest, ADeletionTakesOneNoticeAndLooksInTheNormalListFirst) {
 
 TEST_F(ListsTest, WhatWasReadIsSavedAndForgottenWithItsNotice) {
     EXPECT_TRUE(data.isAllNoticeReaded());
-    data.addSystemNoticeMsg({.m_iType = SSysNoticeMsg::kImportant, .m_uNoticeID = UINT64_MAX});
+    data.addSystemNoticeMsg({.m_iType = kImportant, .m_uNoticeID = UINT64_MAX});
     EXPECT_FALSE(data.isAllNoticeReaded());
 
     for (const uint64_t id : {uint64_t{12}, UINT64_MAX, uint64_t{12}}) data.rememberNoticeReaded(id);
@@ -78,7 +78,7 @@ TEST_F(ListsTest, ANewModelLoadsTheReadListsHoweverUntidy) {
 TEST_F(ListsTest, ActivitiesAreSortedByExpiryAndTheirIdsWidenWithTheirSign) {
     data.addActivityMsg({.m_strExpiredTime = "2014-03", .m_iActivityID = -1});
     data.addActivityMsg({.m_strExpiredTime = "2014-02", .m_iActivityID = 2});
-    data.addActivityMsg({.m_iType = SActivityMsg::kImportant, .m_iActivityID = 3});
+    data.addActivityMsg({.m_iType = kImportant, .m_iActivityID = 3});
     EXPECT_EQ(data.m_vcActivityMsg.front().m_iActivityID, 2);
     EXPECT_FALSE(data.isExsitActivityMsg(UINT32_MAX));
 
