@@ -170,7 +170,7 @@ protected:
 
 private:
     void addButtons();
-    // False when its pictures are missing.
+    // Without its pictures the seat goes without an avatar.
     void CreateAvatar(UISeat seat);
     void CreateSitdownSp(UISeat seat);
     const FoolButton* sitDownRecord(UISeat seat) const;
