@@ -13,8 +13,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 
 using namespace desktop;
@@ -97,6 +99,37 @@ TEST(DeviceIdentityTest, ADamagedSerialIsNeverReplaced) {
     std::filesystem::remove(path);
     EXPECT_THAT(DeviceIdentity::of(folder.path())->serial(), testing::MatchesRegex("[0-9]{15}"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft is left";
+}
+
+// What link(2) says where the filesystem has no hard links.
+template <int kError>
+int refuseLink(const char*, const char*) {
+    errno = kError;
+    return -1;
+}
+
+TEST(DeviceIdentityTest, WithoutHardLinksTheSerialIsCreatedWholeInPlaceAndNeverOverAnother) {
+    for (const DeviceIdentity::Link link : {&refuseLink<EPERM>, &refuseLink<EOPNOTSUPP>, &refuseLink<EXDEV>}) {
+        const TemporaryFolder folder;
+        std::string failure;
+        const std::optional<DeviceIdentity> identity = DeviceIdentity::of(folder.path(), &failure, link);
+        ASSERT_TRUE(identity.has_value()) << failure;
+        EXPECT_THAT(identity->serial(), testing::MatchesRegex("[0-9]{15}"));
+        EXPECT_EQ(folder.read("device-id"), identity->serial() + "\n");
+        EXPECT_EQ(std::filesystem::status(folder.pathOf("device-id")).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft is left";
+        EXPECT_EQ(DeviceIdentity::of(folder.path(), nullptr, link)->serial(), identity->serial());
+    }
+
+    // A run that started at the same time wrote its serial first.
+    const DeviceIdentity::Link beaten = [](const char*, const char* path) {
+        std::ofstream(path) << "111111111111111\n";
+        return refuseLink<EPERM>(nullptr, nullptr);
+    };
+    const TemporaryFolder folder;
+    EXPECT_EQ(DeviceIdentity::of(folder.path(), nullptr, beaten)->serial(), "111111111111111");
+    EXPECT_EQ(folder.read("device-id"), "111111111111111\n");
 }
 
 TEST_F(ActivityTest, TheSocialLoginNamesAUserAndALocalPicture) {
