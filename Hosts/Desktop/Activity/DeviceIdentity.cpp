@@ -3,13 +3,17 @@
 #include "Platform/Engine/Services/Files.h"
 #include "Platform/Engine/Services/Md5.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -34,11 +38,61 @@ bool isAbsent(const std::string& path) {
     return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
 }
 
+// Our drafts by name: "device-id.<serial>", which writeOnce() makes, and "device-id.<serial>.XXXXXX" (six letters or
+// digits), the file that Files::write fills before renaming it to the draft.
+bool isDraft(std::string_view name) {
+    constexpr std::size_t kTemporarySuffixLength = 7;
+    const std::string prefix = fmt::format("{}.", kFileName);
+    if (!name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    if (!isSerial(std::string(name.substr(0, kSerialLength)))) return false;
+    name.remove_prefix(kSerialLength);
+    return name.empty() || (name.size() == kTemporarySuffixLength && name.starts_with('.') &&
+                            std::ranges::all_of(name.substr(1), [](unsigned char c) { return std::isalnum(c) != 0; }));
+}
+
+// A draft lives from its write to its link, a moment: an older one was left by a run that died in between, while a
+// younger one may belong to a run that is starting at the same time.
+constexpr auto kDraftLifetime = std::chrono::hours(1);
+
+void removeStaleDrafts(const std::string& dataFolder) {
+    namespace fs = std::filesystem;
+    const fs::file_time_type staleBefore = fs::file_time_type::clock::now() - kDraftLifetime;
+    std::error_code error;
+    for (fs::directory_iterator entry(dataFolder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() != fs::file_type::regular ||
+            !isDraft(entry->path().filename().string())) {
+            continue;
+        }
+        const fs::file_time_type written = entry->last_write_time(ignored);
+        if (!ignored && written < staleBefore) fs::remove(entry->path(), ignored);
+    }
+}
+
+// What link(2) says on a filesystem without hard links (FAT, exFAT, some network and FUSE mounts).
+bool hasNoLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == ENOSYS;
+}
+
+// Never over a file that is there. A run that dies before the serial is written and synced leaves at most a part of
+// one, which is refused as a damaged file is; no guest can have used that serial yet.
+bool createOnce(const std::string& path, const std::string& content) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return errno == EEXIST;
+    const bool isWhole =
+        write(file, content.data(), content.size()) == static_cast<ssize_t>(content.size()) && fdatasync(file) == 0;
+    close(file);
+    if (!isWhole) unlink(path.c_str());
+    return isWhole;
+}
+
 // Whole or not at all, and never over the serial of a run that started at the same time: that one is kept instead.
-bool writeOnce(const std::string& path, const std::string& serial) {
+bool writeOnce(const std::string& path, const std::string& serial, DeviceIdentity::Link placeDraft) {
     const std::string draft = fmt::format("{}.{}", path, serial);
     if (!engine::Files::write(draft, serial + "\n")) return false;
-    const bool isThere = link(draft.c_str(), path.c_str()) == 0 || errno == EEXIST;
+    const int error = placeDraft(draft.c_str(), path.c_str()) == 0 ? 0 : errno;
+    const bool isThere = error == 0 || error == EEXIST || (hasNoLinks(error) && createOnce(path, serial + "\n"));
     unlink(draft.c_str());
     return isThere;
 }
@@ -46,12 +100,19 @@ bool writeOnce(const std::string& path, const std::string& serial) {
 } // namespace
 
 std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, std::string* failure) {
+    return of(dataFolder, failure, ::link);
+}
+
+std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, std::string* failure, Link placeDraft) {
     const std::string path = dataFolder + kFileName;
     const auto fail = [failure](std::string reason) {
         if (failure) *failure = std::move(reason);
         return std::nullopt;
     };
-    if (isAbsent(path) && !writeOnce(path, randomSerial())) return fail(fmt::format("cannot write {}", path));
+    removeStaleDrafts(dataFolder);
+    if (isAbsent(path) && !writeOnce(path, randomSerial(), placeDraft)) {
+        return fail(fmt::format("cannot write {}", path));
+    }
 
     // The settings and the saved login belong to the guest of this serial; a new one would leave them behind for good.
     const std::string serial = engine::Files::shared().read(path).value_or("").substr(0, kSerialLength);

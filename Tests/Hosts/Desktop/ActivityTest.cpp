@@ -13,9 +13,13 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 using namespace desktop;
 
@@ -97,6 +101,69 @@ TEST(DeviceIdentityTest, ADamagedSerialIsNeverReplaced) {
     std::filesystem::remove(path);
     EXPECT_THAT(DeviceIdentity::of(folder.path())->serial(), testing::MatchesRegex("[0-9]{15}"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft is left";
+}
+
+// What link(2) says where the filesystem has no hard links.
+template <int kError>
+int refuseLink(const char*, const char*) {
+    errno = kError;
+    return -1;
+}
+
+TEST(DeviceIdentityTest, WithoutHardLinksTheSerialIsCreatedWholeInPlaceAndNeverOverAnother) {
+    for (const DeviceIdentity::Link link : {&refuseLink<EPERM>, &refuseLink<EOPNOTSUPP>, &refuseLink<EXDEV>}) {
+        const TemporaryFolder folder;
+        std::string failure;
+        const std::optional<DeviceIdentity> identity = DeviceIdentity::of(folder.path(), &failure, link);
+        ASSERT_TRUE(identity.has_value()) << failure;
+        EXPECT_THAT(identity->serial(), testing::MatchesRegex("[0-9]{15}"));
+        EXPECT_EQ(folder.read("device-id"), identity->serial() + "\n");
+        EXPECT_EQ(std::filesystem::status(folder.pathOf("device-id")).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft is left";
+        EXPECT_EQ(DeviceIdentity::of(folder.path(), nullptr, link)->serial(), identity->serial());
+    }
+
+    // A run that started at the same time wrote its serial first.
+    const DeviceIdentity::Link beaten = [](const char*, const char* path) {
+        std::ofstream(path) << "111111111111111\n";
+        return refuseLink<EPERM>(nullptr, nullptr);
+    };
+    const TemporaryFolder folder;
+    EXPECT_EQ(DeviceIdentity::of(folder.path(), nullptr, beaten)->serial(), "111111111111111");
+    EXPECT_EQ(folder.read("device-id"), "111111111111111\n");
+}
+
+TEST(DeviceIdentityTest, TheDraftsOfARunThatDiedAreRemovedAtTheNextStart) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    folder.write("device-id", "123456789012345\n");
+    const auto makeStale = [](const fs::path& path) {
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    };
+    const std::set<std::string> drafts = {"device-id.123456789012345", "device-id.987654321098765.a1B2c3"};
+    for (const std::string& name : drafts) makeStale(folder.write(name, "987654321098765\n"));
+    const std::set<std::string> others = {
+        "device-id.12345678901234",        "device-id.1234567890123456",        "device-id.12345678901234x",
+        "device-id.123456789012345.a1B2c", "device-id.123456789012345.a1B2c3d", "device-id.123456789012345.a1-2c3",
+        "device-id.123456789012345~",      "xdevice-id.123456789012345",        "settings.123456789012345",
+    };
+    for (const std::string& name : others) makeStale(folder.write(name, "987654321098765\n"));
+    folder.write("device-id.222222222222222", "222222222222222\n"); // a run that is starting now
+    fs::create_directory(folder.pathOf("device-id.333333333333333"));
+    makeStale(folder.pathOf("device-id.333333333333333"));
+    makeStale(folder.write("target", "444444444444444\n"));
+    fs::create_symlink(folder.pathOf("target"), folder.pathOf("device-id.444444444444444"));
+
+    EXPECT_EQ(DeviceIdentity::of(folder.path())->serial(), "123456789012345");
+    std::set<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+        left.insert(entry.path().filename().string());
+    }
+    std::set<std::string> kept = others;
+    kept.insert(
+        {"device-id", "device-id.222222222222222", "device-id.333333333333333", "target", "device-id.444444444444444"});
+    EXPECT_EQ(left, kept);
 }
 
 TEST_F(ActivityTest, TheSocialLoginNamesAUserAndALocalPicture) {
