@@ -53,7 +53,7 @@ TEST_F(HandStoriesTest, IBetBlindThenSeenAndWinTheShow) {
     player.shot("table-03-my-turn");
     const engine::Color packFace = player.colorAt({100, 20});
     const engine::Color betFace = player.colorAt({346, 20});
-    EXPECT_TRUE(packFace.r > 2 * packFace.g && betFace.g > 2 * betFace.r) << "Red to pack, and green to go on.";
+    EXPECT_EQ(packFace, betFace) << "The action buttons share one picture and take no colour of their own.";
 
     player.tap(kPlusButton);
     player.tap("BLIND");
