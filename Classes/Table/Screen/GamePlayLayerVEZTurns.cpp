@@ -168,7 +168,7 @@ void GamePlayLayerVEZ::OnNotificationGiveup(const TarrowServerGiveUp& pack) {
     } else {
         m_pHand[place]->OnGiveUpCard(0);
     }
-    if (AvatarControl* avatar = avatarAt(place)) avatar->SetShadow(true);
+    avatarAt(place).SetShadow(true);
     showActionWord(*seat, ActionWord::Packed);
     setUserIsPlaying(*seat, false);
 }
