@@ -9,15 +9,9 @@ for number, glyph in enumerate(("minus", "plus")):
         picture(f"{FOLDER}bn_gamebottom_gamebtn-{number}-{suffix}.png", 35, 38,
                 at(0, 1, button(35, 35, "gold", icon=glyph, state=state)))
 
-# In greys, since the bar tints it green for betting and showing and red for packing. The titles sit 2 points above the
-# middle.
-picture(FOLDER + "bn_gamebottom_gamebtn-2-0.png", 86, 38,
-        shadow(rect(1, 0.5, 84, 33, "#555", RADIUS), depth=0.9),
-        rect(1.4, 0.9, 83.2, 32.2, vertical(WHITE, "#c4c4c4"), RADIUS - 0.4),
-        rect(2.5, 2, 81, 30, vertical("#dadada", (0.5, "#b0b0b0"), "#7c7c7c"), RADIUS - 1.5, stroke="#5c5c5c",
-             stroke_width=0.5),
-        rect(3.5, 2.8, 79, 14.5, vertical(alpha(WHITE, 0.6), alpha(WHITE, 0.1)), RADIUS - 2.5),
-        ellipse(43, 28.5, 34, 3.2, radial(alpha(WHITE, 0.3), alpha(WHITE, 0))))
+# Betting, showing and packing share it, so it takes the house's colour rather than go or stop. The titles sit 2 points
+# above the middle.
+picture(FOLDER + "bn_gamebottom_gamebtn-2-0.png", 86, 38, button(86, 36, "plum"))
 
 # Lies above the minus and plus buttons, and so must end where they begin.
 picture(FOLDER + "img_gamebottom_score_bg.png", 88, 30, field(88, 30, dark=True),

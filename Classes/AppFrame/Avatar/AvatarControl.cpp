@@ -73,6 +73,14 @@ AvatarControl* AvatarControl::create(std::string_view defaultHead, std::string_v
     return avatar;
 }
 
+AvatarControl* AvatarControl::createBlank() {
+    auto* avatar = make<AvatarControl>();
+    avatar->initWithSprite(Sprite::create(), make<GCClippingNode>());
+    avatar->m_bBlank = true;
+    avatar->setVisible(false);
+    return avatar;
+}
+
 bool AvatarControl::initWithSprite(Sprite* frame, GCClippingNode* head) {
     if (!frame || !head) return false;
 
@@ -163,6 +171,10 @@ void AvatarControl::SetShadow(bool shadow) {
 void AvatarControl::setEnabled(bool enabled) {
     Control::setEnabled(enabled);
     m_pAvatarSprite->setOpacity(enabled ? kOpaque : kFaint);
+}
+
+void AvatarControl::setVisible(bool visible) {
+    Control::setVisible(visible && !m_bBlank);
 }
 
 void AvatarControl::AddWinsp(SUPPORT_GAME_TYPE /*gameType*/, bool /*flag*/) {

@@ -25,6 +25,9 @@ public:
     // without a mask it is its own. The callback runs as soon as a finger comes down.
     static AvatarControl* create(std::string_view defaultHead, std::string_view frame = {},
                                  Callback<AvatarControl> onTouch = {}, std::string_view mask = {});
+    // Stands in for one whose pictures are missing: it takes every call like any other, but never shows, and so takes
+    // no touch.
+    static AvatarControl* createBlank();
 
     // The built-in head of a user: `index` when it is not negative, else the one remembered for the user, else a random
     // one that nobody else has. User 0 is nobody: it always gets such a random one, and is not remembered.
@@ -48,6 +51,7 @@ public:
     bool isGrey() const { return m_bGrey; }
     void SetShadow(bool shadow);
     void setEnabled(bool enabled) override;
+    void setVisible(bool visible) override;
 
     // Marks. The arguments make no difference.
     void AddWinsp(SUPPORT_GAME_TYPE gameType, bool flag);
@@ -92,6 +96,7 @@ private:
     std::string m_strDefaultHead;
     int m_iUIPos = 0;
     bool m_bGrey = false;
+    bool m_bBlank = false;
 
     // Made on first use.
     engine::Ref<AniAvatarWin> m_pWinAnimation;

@@ -153,9 +153,8 @@ protected:
     virtual void onSitDown(UISeat) {}
     virtual void onMenuTopRightClicked() = 0;
 
-    // Null when the seat's avatar could not be made: the seat then goes without one.
-    AvatarControl* avatarAt(UISeat seat) const { return m_pAvatar[seat]; }
-    AvatarControl* avatarAt(LogicSeat seat) const { return avatarAt(GetUISeatFromLogic(seat)); }
+    AvatarControl& avatarAt(UISeat seat) const { return *m_pAvatar[seat]; }
+    AvatarControl& avatarAt(LogicSeat seat) const { return avatarAt(GetUISeatFromLogic(seat)); }
     void showNickName(LogicSeat seat);
     // Replaces the question that is open.
     void askToConfirm(const std::string& question, ConfirmationKind kind);
@@ -170,7 +169,7 @@ protected:
 
 private:
     void addButtons();
-    // Without its pictures the seat goes without an avatar.
+    // Without its pictures the seat gets a blank avatar, which shows nothing.
     void CreateAvatar(UISeat seat);
     void CreateSitdownSp(UISeat seat);
     const FoolButton* sitDownRecord(UISeat seat) const;

@@ -63,8 +63,8 @@ void GamePlayLayer::CreateAvatar(UISeat seat) {
     AvatarControl* avatar =
         AvatarControl::create(AvatarControl::headPictureOf(0, -1), kAvatarFrame, {this, &GamePlayLayer::onAvatarClick});
     if (!avatar) {
-        engine::log("The avatar of seat {} lacks a picture; the seat is shown without one", seat.number());
-        return;
+        engine::log("The avatar of seat {} lacks a picture; the seat gets a blank one", seat.number());
+        avatar = AvatarControl::createBlank();
     }
     avatar->setPosition(kSeatAnchors[seat]);
     avatar->SetUIPos(seat.number());
@@ -73,18 +73,17 @@ void GamePlayLayer::CreateAvatar(UISeat seat) {
 }
 
 void GamePlayLayer::ShowAvatar(UISeat seat, bool visible) {
-    if (AvatarControl* avatar = avatarAt(seat)) avatar->setVisible(visible);
+    avatarAt(seat).setVisible(visible);
 }
 
 void GamePlayLayer::SetAvatarGray(UISeat seat, bool grey) {
-    if (AvatarControl* avatar = avatarAt(seat)) avatar->setGrey(grey);
+    avatarAt(seat).setGrey(grey);
 }
 
 void GamePlayLayer::ChangeAvatarName(UISeat seat, const std::string& name, Color color) {
-    AvatarControl* avatar = avatarAt(seat);
-    if (!avatar) return;
-    avatar->setNickNameColor(color);
-    avatar->setNickName(name);
+    AvatarControl& avatar = avatarAt(seat);
+    avatar.setNickNameColor(color);
+    avatar.setNickName(name);
 }
 
 void GamePlayLayer::showNickName(LogicSeat seat) {
@@ -97,15 +96,12 @@ void GamePlayLayer::ResetAllAvatarName() {
 }
 
 Point GamePlayLayer::GetAvatarPosition(UISeat seat) const {
-    const AvatarControl* avatar = avatarAt(seat);
-    return avatar ? avatar->position() : Point();
+    return avatarAt(seat).position();
 }
 
 std::optional<Rect> GamePlayLayer::GetAvatarArea(UISeat seat) const {
-    const AvatarControl* avatar = avatarAt(seat);
-    if (!avatar) return std::nullopt;
-    const Size size = avatar->contentSize();
-    return Rect(avatar->position() - size.centre(), size);
+    const Size size = avatarAt(seat).contentSize();
+    return Rect(GetAvatarPosition(seat) - size.centre(), size);
 }
 
 void GamePlayLayer::ShowLastOperation(UISeat seat, const std::string& text) {

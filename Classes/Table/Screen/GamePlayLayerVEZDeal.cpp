@@ -81,12 +81,11 @@ void GamePlayLayerVEZ::beginHand(int dealerSeatID, const std::vector<LogicSeat>&
     for (const LogicSeat seat : players) {
         m_tableInfo.m_iSeatState[seat] = SeatState::Playing;
         setUserIsPlaying(seat, true);
-        AvatarControl* avatar = avatarAt(seat);
-        if (!avatar) continue;
-        avatar->setGrey(false);
-        avatar->SetShadow(false);
-        avatar->DeleteLosesp();
-        avatar->AutoDeleteWinsp();
+        AvatarControl& avatar = avatarAt(seat);
+        avatar.setGrey(false);
+        avatar.SetShadow(false);
+        avatar.DeleteLosesp();
+        avatar.AutoDeleteWinsp();
     }
 }
 

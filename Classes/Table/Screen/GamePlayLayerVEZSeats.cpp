@@ -35,7 +35,7 @@ std::vector<ActionPtr> walkRound(UISeat from, int places) {
 } // namespace
 
 void GamePlayLayerVEZ::ChangeAvatarScore(UISeat seat, std::int64_t chips) {
-    if (AvatarControl* avatar = avatarAt(seat)) avatar->setScoreStr(Utility::GetSimpleNum(chips, false));
+    avatarAt(seat).setScoreStr(Utility::GetSimpleNum(chips, false));
 }
 
 void GamePlayLayerVEZ::seatEverybody() {
@@ -49,18 +49,17 @@ void GamePlayLayerVEZ::UserEnterTable(const SuserFullInfo& user, bool starting) 
     if (!seat) return;
 
     const UISeat place = GetUISeatFromLogic(*seat);
-    AvatarControl* avatar = avatarAt(place);
-    if (!avatar) return;
-    avatar->setPosition(kSeatAnchors[place]);
-    avatar->setVisible(true);
+    AvatarControl& avatar = avatarAt(place);
+    avatar.setPosition(kSeatAnchors[place]);
+    avatar.setVisible(true);
     // Shaded until a hand includes the user.
-    avatar->SetShadow(true);
-    avatar->setGrey(false);
-    avatar->DeleteLosesp();
-    avatar->AutoDeleteWinsp();
+    avatar.SetShadow(true);
+    avatar.setGrey(false);
+    avatar.DeleteLosesp();
+    avatar.AutoDeleteWinsp();
     ChangeAvatarName(place, user.m_strNickName, kWhite);
     ChangeAvatarScore(place, chipsInPlay(user));
-    avatar->setAvatarWithUrl(user.m_strAvatar, AvatarControl::headPictureOf(user.m_uUserID, user.m_iAvatarIndex));
+    avatar.setAvatarWithUrl(user.m_strAvatar, AvatarControl::headPictureOf(user.m_uUserID, user.m_iAvatarIndex));
 }
 
 void GamePlayLayerVEZ::UserExitTable(int tableID, LogicSeat seat) {
@@ -129,18 +128,13 @@ void GamePlayLayerVEZ::UpdateTableInfo() {
     if (m_tableInfo.m_bGaming) m_tableInfo.m_fClockPercent = m_pClock->GetLeftTimePer();
     ShowGamePlayInfo(false);
 
-    std::vector<UISeat> walkers;
-    for (const LogicSeat seat : occupiedSeats()) {
-        if (avatarAt(seat)) walkers.push_back(GetUISeatFromLogic(seat));
+    const std::vector<LogicSeat> seats = occupiedSeats();
+    for (const LogicSeat seat : seats) {
+        std::vector<ActionPtr> walk = walkRound(GetUISeatFromLogic(seat), places);
+        if (seat == seats.back()) walk.push_back(action::call([this] { OnCallConvertHeadEnd(); }));
+        avatarAt(seat).runAction(action::sequence(std::move(walk)));
     }
     HoldMainMsgLock();
-    // The last to arrive ends the rotation, so without anybody to walk it ends at once.
-    if (walkers.empty()) return OnCallConvertHeadEnd();
-    for (const UISeat from : walkers) {
-        std::vector<ActionPtr> walk = walkRound(from, places);
-        if (from == walkers.back()) walk.push_back(action::call([this] { OnCallConvertHeadEnd(); }));
-        avatarAt(from)->runAction(action::sequence(std::move(walk)));
-    }
 }
 
 // The avatars belong to their places on the screen: each goes back to its own, and takes on the user who is now there.
@@ -174,22 +168,19 @@ void GamePlayLayerVEZ::redrawSeat(LogicSeat seat) {
     if (state == SeatState::NotInHand) return;
 
     marksAt(seat).ShowTotalAddScoreOneTurn(true, m_tableInfo.m_iSeatBet[seat]);
-    AvatarControl* avatar = avatarAt(seat);
+    AvatarControl& avatar = avatarAt(seat);
     if (state == SeatState::Playing) {
-        if (avatar) {
-            avatar->setGrey(false);
-            avatar->SetShadow(false);
-        }
+        avatar.setGrey(false);
+        avatar.SetShadow(false);
         giveCardsFaceDown(GetUISeatFromLogic(seat));
         OnShowMingPic(true, GetUISeatFromLogic(seat));
         if (seat == m_tableInfo.currentSeat()) return;
         showActionWord(seat, m_tableInfo.m_iSeatSeen[seat] ? ActionWord::Chaal : ActionWord::Blind);
     } else if (state == SeatState::LostCompare) {
-        if (!avatar) return;
-        avatar->AddLosersp();
-        avatar->setGrey(true);
+        avatar.AddLosersp();
+        avatar.setGrey(true);
     } else {
-        if (avatar) avatar->SetShadow(true);
+        avatar.SetShadow(true);
         showActionWord(seat, ActionWord::Packed);
     }
 }

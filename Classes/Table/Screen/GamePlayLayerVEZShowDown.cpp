@@ -108,11 +108,10 @@ void GamePlayLayerVEZ::OnScheduleDelayCompareCardMsg() {
     const std::optional<SideShow> sideShow = sideShowOf(m_tableInfo.m_SideShowResult);
     if (!sideShow) return;
 
-    if (AvatarControl* loser = avatarAt(sideShow->loser)) {
-        loser->AddLosersp();
-        loser->setGrey(true);
-        loser->SetShadow(true);
-    }
+    AvatarControl& loser = avatarAt(sideShow->loser);
+    loser.AddLosersp();
+    loser.setGrey(true);
+    loser.SetShadow(true);
     if (sideShow->loser == myLogicSeat()) {
         m_pActionBar->ShowGameBtn(false, true);
         handAt(sideShow->winner()).OnShowCardBack(kLookSeconds);
@@ -175,16 +174,15 @@ void GamePlayLayerVEZ::OnScheduleDelayGameStopMsg() {
 }
 
 void GamePlayLayerVEZ::showOutcome(LogicSeat seat, bool won) {
-    AvatarControl* avatar = avatarAt(seat);
-    if (!avatar) return;
+    AvatarControl& avatar = avatarAt(seat);
     if (won) {
-        avatar->AddWinsp(false);
+        avatar.AddWinsp(false);
         if (seat == myLogicSeat()) PlayGameSound(kWinSound);
     } else if (m_tableInfo.m_GameStop.gamestopreason() == STOP_REASON_SHOW) {
-        avatar->setGrey(true);
-        avatar->AddLosersp();
+        avatar.setGrey(true);
+        avatar.AddLosersp();
     } else {
-        avatar->SetShadow(true);
+        avatar.SetShadow(true);
     }
     if (const SuserFullInfo* user = userAt(seat)) ChangeAvatarScore(GetUISeatFromLogic(seat), chipsInPlay(*user));
 }

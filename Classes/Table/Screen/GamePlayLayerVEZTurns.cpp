@@ -136,15 +136,12 @@ void GamePlayLayerVEZ::OnNotificationAddScore(const TarrowServerAddScore& bet) {
     m_iMainMsgLockTime += kBetMillis;
 }
 
+// A look ends no turn: the server still times it, so the clock runs on and still warns at half time.
 void GamePlayLayerVEZ::OnNotificationLookCard(const TarrowServerLookCard& look) {
-    const std::optional<LogicSeat> seat = LogicSeat::of(look.seatid());
-    if (!seat) return;
-
-    if (seat == m_tableInfo.currentSeat()) m_pClock->HideClock(GetUISeatFromLogic(*seat));
-    markAsSeen(*seat, look.privatecard());
+    if (const auto seat = LogicSeat::of(look.seatid())) markAsSeen(*seat, look.privatecard());
 }
 
-// Also how a scene replays the seats that had seen, so the clock of the turn under way is left running.
+// Also how a scene replays the seats that had seen.
 void GamePlayLayerVEZ::markAsSeen(LogicSeat seat, const CardCodes& cards) {
     m_tableInfo.m_iSeatSeen[seat] = true;
     showActionWord(seat, ActionWord::Seen);
@@ -171,7 +168,7 @@ void GamePlayLayerVEZ::OnNotificationGiveup(const TarrowServerGiveUp& pack) {
     } else {
         m_pHand[place]->OnGiveUpCard(0);
     }
-    if (AvatarControl* avatar = avatarAt(place)) avatar->SetShadow(true);
+    avatarAt(place).SetShadow(true);
     showActionWord(*seat, ActionWord::Packed);
     setUserIsPlaying(*seat, false);
 }

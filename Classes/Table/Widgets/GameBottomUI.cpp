@@ -28,9 +28,6 @@ constexpr FoolButton kPlusButton{kPlusPicture, kPlusPicture, kNoPlusPicture, {31
 constexpr FoolButton kBetButton{kActionPicture, kActionPicture, {}, {376, 20}};
 constexpr FoolButton kShowButton = kBetButton.at({465, 20});
 constexpr FoolButton kPackButton = kBetButton.at({130, 20});
-// The three share one light grey picture.
-constexpr Color kGoTint{64, 208, 88};
-constexpr Color kPackTint{255, 62, 72};
 constexpr FoolText kTitle{"", kWhite, 13};
 constexpr Point kTitleOffset{0, 2};
 constexpr float kScoreWidth = 80;
@@ -74,16 +71,14 @@ void GameBottomUI::buildBar() {
     m_parts.bar->addChild(makeSprite(kScoreBackground), kScoreBackgroundZOrder);
     m_parts.score = addTo(*m_parts.bar, makeLabel(kScore), kScoreZOrder);
 
-    const auto addButton = [this](const FoolButton& layout, Color tint = kWhite) {
-        GCButton* button = GCButton::create(layout, {this, &GameBottomUI::OnClickGameBtn});
-        button->item()->setColor(tint);
-        return addTo(*m_parts.bar, button);
+    const auto addButton = [this](const FoolButton& layout) {
+        return addTo(*m_parts.bar, GCButton::create(layout, {this, &GameBottomUI::OnClickGameBtn}));
     };
     m_parts.minus = addButton(kMinusButton);
     m_parts.plus = addButton(kPlusButton);
-    m_parts.bet = addButton(kBetButton, kGoTint);
-    m_parts.show = addButton(kShowButton, kGoTint);
-    m_parts.pack = addButton(kPackButton, kPackTint);
+    m_parts.bet = addButton(kBetButton);
+    m_parts.show = addButton(kShowButton);
+    m_parts.pack = addButton(kPackButton);
     OnCallMoveGameBtnEnd();
 }
 

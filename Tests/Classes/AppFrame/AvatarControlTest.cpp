@@ -119,6 +119,28 @@ TEST_F(AvatarControlTest, MarksReplaceEachOtherAndTheWinAnimationPlaysThreeTimes
     EXPECT_FALSE(player.seesPicture("img_GamePlay_AniWin-0.png"));
 }
 
+TEST_F(AvatarControlTest, ABlankAvatarTakesEveryCallButShowsNothingAndLetsTouchesThrough) {
+    AvatarControl* blank = put(AvatarControl::createBlank(), kCentre);
+    blank->setVisible(true);
+    blank->setNickName("Ravi");
+    blank->setScoreStr("12.5K");
+    blank->setAvatarWithUrl("", AvatarControl::headPicture(3));
+    blank->AddWinsp();
+    blank->AddLosersp();
+    blank->AddGZYZsp();
+    blank->AddCoupon(7);
+    blank->runAction(action::moveTo(0.2f, {100, 100}));
+    player.wait(0.3);
+
+    EXPECT_EQ(blank->position(), Point(100, 100)) << "It is on stage, so that what it runs comes to its end.";
+    EXPECT_THAT(player.texts(), testing::IsEmpty());
+    for (const std::string& picture :
+         {AvatarControl::headPicture(3), std::string(kWinnerMark), std::string(kLoserMark)})
+        EXPECT_FALSE(player.seesPicture(picture));
+    player.tap({100, 100});
+    EXPECT_EQ(stage->touches, 1);
+}
+
 TEST_F(AvatarControlTest, EveryUserGetsAHeadOfTheirOwnWhileThereIsOne) {
     AvatarControl::RemoveAllHeadIndex(0);
     EXPECT_EQ(AvatarControl::GetUniqueHeadIndex(42, 20), 6);

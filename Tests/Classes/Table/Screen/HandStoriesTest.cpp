@@ -53,7 +53,7 @@ TEST_F(HandStoriesTest, IBetBlindThenSeenAndWinTheShow) {
     player.shot("table-03-my-turn");
     const engine::Color packFace = player.colorAt({100, 20});
     const engine::Color betFace = player.colorAt({346, 20});
-    EXPECT_TRUE(packFace.r > 2 * packFace.g && betFace.g > 2 * betFace.r) << "Red to pack, and green to go on.";
+    EXPECT_EQ(packFace, betFace) << "The action buttons share one picture and take no colour of their own.";
 
     player.tap(kPlusButton);
     player.tap("BLIND");
@@ -363,6 +363,48 @@ TEST_F(HandStoriesTest, BackAtMyTurnWithMyCardsSeenTheClockRunsAndWarnsMe) {
     EXPECT_EQ(clockSeat(), kBottom);
     EXPECT_THAT(host.calls("setphonevibrator"), ElementsAre(HostCall{"setphonevibrator", "1", ""}));
     EXPECT_THAT(takeSounds(), Contains("table_player_timeoutwarning.mp3"));
+}
+
+TEST_F(HandStoriesTest, SeeingMyCardsOnMyTurnLeavesMyClockRunningAndItWarnsMeAtHalfTime) {
+    enter();
+    deal();
+    giveTurn(kMe);
+    player.tap(kSeeButton);
+    EXPECT_EQ(hall.next<TarrowClientLookCard>().seatid(), kMe);
+    look(kMe, {0x02, 0x13, 0x24});
+    EXPECT_EQ(clockSeat(), kBottom) << "Seeing ends no turn.";
+    const float gone = clockPercent();
+    EXPECT_GT(gone, 3);
+
+    TarrowServerCurrentFilterChanged seen;
+    seen.set_inewfilter(kSeen);
+    seen.set_scoretoaddmin(200);
+    seen.set_scoretoaddmax(400);
+    play(seen);
+    EXPECT_TRUE(player.sees("CHAAL"));
+    EXPECT_EQ(clockSeat(), kBottom);
+    EXPECT_GE(clockPercent(), gone) << "The new offer goes on with the same turn.";
+    takeSounds();
+
+    player.wait(kTurnSeconds / 2.0);
+    player.shot("table-15-seen-on-my-turn");
+    EXPECT_EQ(clockSeat(), kBottom);
+    EXPECT_GT(clockPercent(), 50);
+    EXPECT_THAT(host.calls("setphonevibrator"), Contains(HostCall{"setphonevibrator", "1", ""}));
+    EXPECT_THAT(takeSounds(), Contains("table_player_timeoutwarning.mp3"));
+}
+
+TEST_F(HandStoriesTest, AnotherPlayerWhoSeesOnHisTurnKeepsHisClockUntilHePacks) {
+    enter();
+    deal();
+    giveTurn(kRavi);
+    look(kRavi);
+    EXPECT_EQ(nameAt(kLeft), "Seen");
+    EXPECT_EQ(clockSeat(), kLeft);
+    EXPECT_GT(clockPercent(), 3);
+
+    pack(kRavi);
+    EXPECT_EQ(clockSeat(), std::nullopt);
 }
 
 TEST_F(HandStoriesTest, SeeingChangesMyOfferAndAnOfferBeyondMyMeansLeadsToTheMall) {
