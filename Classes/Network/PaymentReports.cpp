@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -57,14 +58,17 @@ uint64_t storedUserID() {
 }
 
 void reportCarrierBilling(const std::string& billing) {
-    const JsonValue fields = JsonValue::parse(billing);
-    std::string url =
-        fmt::format("{}/pay/zidizeclient?userid={}", buildSettings().carrierBillingService, storedUserID());
-    for (const char* name : kBillingFields) url += fmt::format("&{}={}", name, percentEncode(fields[name].asString()));
-    url += "&appCode=" + percentEncode(buildSettings().carrierAppCode);
-    if (!fields.isSound()) return;
+    const std::optional<std::string> url = readReply(billing, [](const JsonValue& fields) {
+        std::string read =
+            fmt::format("{}/pay/zidizeclient?userid={}", buildSettings().carrierBillingService, storedUserID());
+        for (const char* name : kBillingFields) {
+            read += fmt::format("&{}={}", name, percentEncode(fields[name].asString()));
+        }
+        return read + "&appCode=" + percentEncode(buildSettings().carrierAppCode);
+    });
+    if (!url) return;
 
-    if (transfer(url, nullptr) == Transfer::Failed) showFailure(localized("Service phone number"));
+    if (transfer(*url, nullptr) == Transfer::Failed) showFailure(localized("Service phone number"));
 }
 
 void reportStorePurchase(const std::string& purchase) {
