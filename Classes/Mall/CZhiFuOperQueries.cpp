@@ -9,13 +9,11 @@
 #include "Classes/AppFrame/Text/StrUtils.h"
 #include "Classes/Mall/CZhiFuMgr.h"
 #include "Classes/Mall/RequestFields.h"
-#include "Classes/Mall/ServiceReply.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/State/ClientState.h"
 
 #include <algorithm>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 using namespace engine;
@@ -65,16 +63,9 @@ RequestFields aboutThisClient() {
             {"version", clientState().m_strMallVersion}};
 }
 
-// What `readData` makes of the "data" of a reply that came, says "result" 1 and is sound throughout.
-template <class ReadData>
-auto usableData(const HttpResponse& response, ReadData readData)
-    -> std::optional<std::invoke_result_t<ReadData, const JsonValue&>> {
-    if (!response.succeeded) return std::nullopt;
-    auto reply = readReply(response.body, [&](const JsonValue& root) {
-        return std::pair(root["result"].asInt(), readData(root["data"]));
-    });
-    if (!reply || reply->first != kResultOK) return std::nullopt;
-    return std::move(reply->second);
+// Only a reply that says "result" 1 is used.
+bool saysOK(const JsonValue& reply) {
+    return reply["result"].asInt() == kResultOK;
 }
 
 // What both services say of a product.
@@ -107,9 +98,10 @@ ProductInfoNew readOffer(const JsonValue& item) {
     return {leadingInt(payTypeID), product, ""};
 }
 
-Products readOffers(const JsonValue& data) {
+std::optional<Products> readOffers(const JsonValue& reply) {
+    if (!saysOK(reply)) return std::nullopt;
     Products offers;
-    for (const JsonValue& item : data.items()) {
+    for (const JsonValue& item : reply["data"].items()) {
         if (item["showtype"].asString() != kHiddenShowType) offers.push_back(readOffer(item));
     }
     return offers;
@@ -117,7 +109,8 @@ Products readOffers(const JsonValue& data) {
 
 // Appends a reply of the product service to each of the lists. Null ones are skipped.
 void storeOffers(const HttpResponse& response, std::initializer_list<Products*> lists) {
-    const std::optional<Products> offers = usableData(response, readOffers);
+    if (!response.succeeded) return;
+    const std::optional<Products> offers = readReply(response.body, readOffers);
     if (!offers) return;
 
     for (Products* list : lists) {
@@ -158,9 +151,12 @@ bool CZhiFuOper::queryPayTypeList() {
 }
 
 void CZhiFuOper::onHttpPayTypeRequestCompleted(const HttpResponse& response) {
-    const auto payTypes = usableData(response, [](const JsonValue& data) {
-        std::vector<T_PaytypeInfo> read;
-        for (const JsonValue& item : data.items()) {
+    if (!response.succeeded) return;
+    using PayTypes = std::vector<T_PaytypeInfo>;
+    const auto payTypes = readReply(response.body, [](const JsonValue& reply) -> std::optional<PayTypes> {
+        if (!saysOK(reply)) return std::nullopt;
+        PayTypes read;
+        for (const JsonValue& item : reply["data"].items()) {
             read.push_back({item["paytypeid"].asString(), item["paytypename"].asString()});
         }
         return read;
@@ -184,9 +180,12 @@ bool CZhiFuOper::queryProductListByPaytype(const std::string& payTypeID) {
 }
 
 void CZhiFuOper::onHttpProductRequestCompleted(const HttpResponse& response) {
-    const auto products = usableData(response, [](const JsonValue& data) {
-        std::vector<std::pair<std::string, T_ProductInfo>> read;
-        for (const JsonValue& payType : data.items()) {
+    if (!response.succeeded) return;
+    using PayTypeProducts = std::vector<std::pair<std::string, T_ProductInfo>>;
+    const auto products = readReply(response.body, [](const JsonValue& reply) -> std::optional<PayTypeProducts> {
+        if (!saysOK(reply)) return std::nullopt;
+        PayTypeProducts read;
+        for (const JsonValue& payType : reply["data"].items()) {
             const std::string payTypeID = payType["paytypeid"].asString();
             for (const JsonValue& item : payType["productlist"].items()) {
                 read.emplace_back(payTypeID, readProduct(item, payTypeID, "productprice"));

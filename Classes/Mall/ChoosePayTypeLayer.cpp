@@ -108,15 +108,17 @@ void ChoosePayTypeLayer::OnGetInfobipKeywordResponse(const HttpResponse& respons
     m_bRequestingKeyword = false;
     if (!response.succeeded || response.body.size() < kShortestKeywordReply) return;
 
-    const JsonValue reply = JsonValue::parse(response.body);
-    std::vector<InfobipKeyword> keywords;
-    for (const std::int32_t amount : kKeywordAmounts) {
-        const std::string keyword = reply[std::to_string(amount)].asString();
-        if (!keyword.empty()) keywords.push_back({amount, keyword});
-    }
-    if (!reply.isSound()) return;
+    std::optional<std::vector<InfobipKeyword>> keywords = readReply(response.body, [](const JsonValue& reply) {
+        std::vector<InfobipKeyword> read;
+        for (const std::int32_t amount : kKeywordAmounts) {
+            const std::string keyword = reply[std::to_string(amount)].asString();
+            if (!keyword.empty()) read.push_back({amount, keyword});
+        }
+        return read;
+    });
+    if (!keywords) return;
 
-    s_vcKeywords = std::move(keywords);
+    s_vcKeywords = std::move(*keywords);
     // A chooser that was closed meanwhile would greet its next product with this one's question.
     if (isRunning()) ShowInfobipBuyConfirmBox();
 }

@@ -11,7 +11,6 @@
 #include "Classes/Mall/CZhiFuMgr.h"
 #include "Classes/Mall/CZhiFuOper.h"
 #include "Classes/Mall/RequestFields.h"
-#include "Classes/Mall/ServiceReply.h"
 #include "Classes/State/ClientState.h"
 #include "Platform/Engine/Services/Log.h"
 

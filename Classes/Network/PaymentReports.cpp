@@ -5,48 +5,34 @@
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/AppFrame/Text/JsonValue.h"
 #include "Classes/AppFrame/Text/StrUtils.h"
+#include "Platform/Engine/Services/HttpClient.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Platform/Engine/Widgets/MessageBox.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 namespace {
 
 constexpr long kTimeoutSeconds = 100;
+constexpr int kFirstRefusalStatus = 400;
+constexpr char kConnectionClose[] = "Connection: close";
 constexpr const char* kBillingFields[] = {"bookNo", "price", "mscCode", "mscName", "showMsg", "payCode"};
-
-size_t discardReply(char*, size_t size, size_t count, void*) {
-    return size * count;
-}
-
-// A report that could not even be set up is not the service's failure, and is not shown.
-enum class Transfer { NotStarted, Done, Failed };
-
-// A POST of `json` when there is one, else a GET. A refusal by the service is a failure too.
-Transfer transfer(const std::string& url, const char* json) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) return Transfer::NotStarted;
-
-    curl_slist* lines = json ? curl_slist_append(nullptr, "Content-Type: application/json") : nullptr;
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
-        curl_slist_append(lines, "Connection: close"), curl_slist_free_all);
-
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
-    if (json) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, json);
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, discardReply);
-    return curl_easy_perform(curl.get()) == CURLE_OK ? Transfer::Done : Transfer::Failed;
-}
 
 void showFailure(const std::string& advice) {
     engine::showMessageBox(localized("Failed purchase"), advice);
+}
+
+// Sent on the caller's thread, which waits for the answer. Any answer counts but a refusal with an error status;
+// a report that could not even be set up is not the service's failure, and is not shown.
+void report(engine::HttpRequest request, const std::string& advice) {
+    const std::atomic<bool> neverStopped = false;
+    request.timeoutSeconds = kTimeoutSeconds;
+    const engine::HttpResponse response = engine::HttpClient::perform(std::move(request), neverStopped);
+    if (response.started && (!response.completed || response.status >= kFirstRefusalStatus)) showFailure(advice);
 }
 
 } // namespace
@@ -57,19 +43,24 @@ uint64_t storedUserID() {
 }
 
 void reportCarrierBilling(const std::string& billing) {
-    const JsonValue fields = JsonValue::parse(billing);
-    std::string url =
-        fmt::format("{}/pay/zidizeclient?userid={}", buildSettings().carrierBillingService, storedUserID());
-    for (const char* name : kBillingFields) url += fmt::format("&{}={}", name, percentEncode(fields[name].asString()));
-    url += "&appCode=" + percentEncode(buildSettings().carrierAppCode);
-    if (!fields.isSound()) return;
+    const std::optional<std::string> url = readReply(billing, [](const JsonValue& fields) {
+        std::string read =
+            fmt::format("{}/pay/zidizeclient?userid={}", buildSettings().carrierBillingService, storedUserID());
+        for (const char* name : kBillingFields) {
+            read += fmt::format("&{}={}", name, percentEncode(fields[name].asString()));
+        }
+        return read + "&appCode=" + percentEncode(buildSettings().carrierAppCode);
+    });
+    if (!url) return;
 
-    if (transfer(url, nullptr) == Transfer::Failed) showFailure(localized("Service phone number"));
+    report({.url = *url, .headers = {kConnectionClose}}, localized("Service phone number"));
 }
 
 void reportStorePurchase(const std::string& purchase) {
-    if (transfer(buildSettings().paymentService + "/payment/googleplay/callback", purchase.c_str()) ==
-        Transfer::Failed) {
-        showFailure("Please send email to " + buildSettings().supportMailbox);
-    }
+    // The purchase goes as the host's text, which ends at its first zero byte.
+    report({.method = engine::HttpMethod::Post,
+            .url = buildSettings().paymentService + "/payment/googleplay/callback",
+            .headers = {"Content-Type: application/json", kConnectionClose},
+            .body = purchase.substr(0, purchase.find('\0'))},
+           "Please send email to " + buildSettings().supportMailbox);
 }

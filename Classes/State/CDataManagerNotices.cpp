@@ -4,6 +4,7 @@
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/AppFrame/Text/StrUtils.h"
 #include "Classes/State/Containers.h"
+#include "Classes/State/ImportantMark.h"
 #include "Platform/Engine/Services/Settings.h"
 
 #include <fmt/format.h>

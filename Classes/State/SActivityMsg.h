@@ -1,8 +1,6 @@
 // One activity of the hall: a promotion with a picture and an expiry.
 #pragma once
 
-#include "Classes/State/SSysNoticeMsg.h"
-
 #include <cstdint>
 #include <string>
 
@@ -10,7 +8,7 @@ struct SActivityMsg {
     static constexpr int32_t kRunning = 3; // m_iState
     static constexpr int32_t kExpired = 4;
 
-    int32_t m_iType = 0;
+    int32_t m_iType = 0; // kImportant marks an important one
     int32_t m_iState = 0;
     std::string m_strTitle;
     std::string m_strSummary;

@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <string>
 
-// The type of a notice or an activity that is shown without being asked for.
-constexpr int32_t kImportant = 0x10000;
-
 struct SSysNoticeMsg {
     static constexpr int32_t kRead = 1; // m_iReadState
     static constexpr int32_t kUnread = 2;
 
-    int32_t m_iType = 0;
+    int32_t m_iType = 0; // kImportant marks an important one
     int32_t m_iReadState = 0;
     std::string m_strTitle;
     std::string m_strSummary;

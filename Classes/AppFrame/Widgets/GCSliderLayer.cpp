@@ -23,7 +23,8 @@ float lengthOf(int lines, float pitch, float spacing, float margin) {
 
 GCSliderLayer* GCSliderLayer::CreateSliderLayer(Size viewSize, int marginX, int marginY, int spacingX, int spacingY) {
     auto* slider = make<GCSliderLayer>();
-    return slider->InitWithSliderLayer(viewSize, marginX, marginY, spacingX, spacingY) ? slider : nullptr;
+    slider->InitWithSliderLayer(viewSize, marginX, marginY, spacingX, spacingY);
+    return slider;
 }
 
 bool GCSliderLayer::InitWithSliderLayer(Size viewSize, int marginX, int marginY, int spacingX, int spacingY) {

@@ -10,7 +10,7 @@
 
 class GCSliderLayer : public engine::ScrollView, public GCTouchElement {
 public:
-    // The margins count from the content's left and top edges.
+    // Never null: a scroll view's set-up cannot fail. The margins count from the content's left and top edges.
     static GCSliderLayer* CreateSliderLayer(engine::Size viewSize, int marginX, int marginY, int spacingX,
                                             int spacingY);
     bool InitWithSliderLayer(engine::Size viewSize, int marginX, int marginY, int spacingX, int spacingY);

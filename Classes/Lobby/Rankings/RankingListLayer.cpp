@@ -124,20 +124,21 @@ void RankingListLayer::onGetRankListInfoFromSerResponse(int askedType, const Htt
 
 // None for a failed request, a refusal or a reply of the wrong shape.
 std::vector<rankingListInfo> RankingListLayer::entriesOf(const HttpResponse& response) {
-    const JsonValue reply = JsonValue::parse(response.body);
-    if (!response.succeeded || reply["result"].asInt() != kResultSuccess) return {};
-
-    std::vector<rankingListInfo> entries;
-    for (const JsonValue& row : reply["data"].items()) {
-        entries.push_back({.m_iRankType = GetRankTypeByServerType(leadingInt(row["ranktype"].asString())),
-                           .m_strAvatarUrl = row["avatarurl"].asString(),
-                           .m_strNickName = row["nickname"].asString(),
-                           .m_strUserID = row["userid"].asString(),
-                           .m_llRankValue = leadingInt64(row["rankvalue"].asString()),
-                           .m_iOrder = static_cast<int>(entries.size()) + 1});
-    }
-    if (!reply.isSound()) entries.clear();
-    return entries;
+    if (!response.succeeded) return {};
+    std::optional<std::vector<rankingListInfo>> entries = readReply(response.body, [](const JsonValue& reply) {
+        std::vector<rankingListInfo> read;
+        if (reply["result"].asInt() != kResultSuccess) return read;
+        for (const JsonValue& row : reply["data"].items()) {
+            read.push_back({.m_iRankType = GetRankTypeByServerType(leadingInt(row["ranktype"].asString())),
+                            .m_strAvatarUrl = row["avatarurl"].asString(),
+                            .m_strNickName = row["nickname"].asString(),
+                            .m_strUserID = row["userid"].asString(),
+                            .m_llRankValue = leadingInt64(row["rankvalue"].asString()),
+                            .m_iOrder = static_cast<int>(read.size()) + 1});
+        }
+        return read;
+    });
+    return entries ? std::move(*entries) : std::vector<rankingListInfo>();
 }
 
 // Each type keeps the entries of one reply. The reply to its own request replaces them; any other only fills a gap.

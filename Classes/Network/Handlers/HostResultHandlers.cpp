@@ -11,6 +11,7 @@
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Services/Log.h"
 
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -40,18 +41,24 @@ void onExit(const Result&) {
     engine::Director::shared().end();
 }
 
+struct SocialProfile {
+    std::string userID;
+    std::string userName;
+};
+
 void onSocialLogin(const Result& result) {
-    const JsonValue profile = JsonValue::parse(result.value1());
-    const std::string userID = profile["userId"].asString();
-    const std::string userName = profile["userName"].asString();
+    const std::optional<SocialProfile> profile = readReply(result.value1(), [](const JsonValue& fields) {
+        return SocialProfile{fields["userId"].asString(), fields["userName"].asString()};
+    });
     // Without an id everybody would share the account named by the suffix alone.
-    if (!profile.isSound() || userID.empty()) return;
-    engine::log("strUserId = {} \n strUserName = {} \n strHeadUrl = {}", userID, userName, result.value2());
+    if (!profile || profile->userID.empty()) return;
+    engine::log("strUserId = {} \n strUserName = {} \n strHeadUrl = {}", profile->userID, profile->userName,
+                result.value2());
 
     CDataManager& data = clientState();
     data.m_strFacebookHeadUrl = result.value2();
-    data.m_strFacebookUserName = userName;
-    data.m_strFacebookAccount = userID + buildSettings().socialAccountSuffix;
+    data.m_strFacebookUserName = profile->userName;
+    data.m_strFacebookAccount = profile->userID + buildSettings().socialAccountSuffix;
     data.m_strFacebookPassword = seededHashText(data.m_strFacebookAccount);
     postNotification(NOTIFICATION_FACEBOOK_LOGIN);
 }

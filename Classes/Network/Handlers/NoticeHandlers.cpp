@@ -3,6 +3,7 @@
 
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/State/ClientState.h"
+#include "Classes/State/ImportantMark.h"
 #include "Platform/Engine/Core/Clock.h"
 
 #include <fmt/chrono.h>

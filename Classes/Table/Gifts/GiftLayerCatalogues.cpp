@@ -58,17 +58,18 @@ std::optional<std::vector<CacheLine>> readCache(const char* file) {
 
 // None unless the request succeeded and its reply is a list of records that can all be read.
 template <class Entry>
-std::optional<std::vector<Entry>> readReply(const HttpResponse& response, Entry (*read)(const JsonValue&),
-                                            bool (*isKnown)(int id)) {
-    const JsonValue reply = JsonValue::parse(response.body);
-    if (!response.succeeded || !reply.isArray()) return std::nullopt;
-
-    std::vector<Entry> entries;
-    for (const JsonValue& record : reply.items()) {
-        if (!record.isObject()) return std::nullopt;
-        if (Entry entry = read(record); isKnown(entry.id)) entries.push_back(std::move(entry));
-    }
-    return reply.isSound() ? std::optional(std::move(entries)) : std::nullopt;
+std::optional<std::vector<Entry>> readCatalogue(const HttpResponse& response, Entry (*read)(const JsonValue&),
+                                                bool (*isKnown)(int id)) {
+    if (!response.succeeded) return std::nullopt;
+    return readReply(response.body, [&](const JsonValue& reply) -> std::optional<std::vector<Entry>> {
+        if (!reply.isArray()) return std::nullopt;
+        std::vector<Entry> entries;
+        for (const JsonValue& record : reply.items()) {
+            if (!record.isObject()) return std::nullopt;
+            if (Entry entry = read(record); isKnown(entry.id)) entries.push_back(std::move(entry));
+        }
+        return entries;
+    });
 }
 
 GiftItemInfo giftOf(const JsonValue& record) {
@@ -194,7 +195,7 @@ void GiftLayer::requestCatalogue(const char* path, void (GiftLayer::*onResponse)
 
 void GiftLayer::OnGetGiftInfoResponse(const HttpResponse& response) {
     m_bGiftRequestRunning = false;
-    auto gifts = readReply(response, giftOf, JudgeLocalHaveGiftById);
+    auto gifts = readCatalogue(response, giftOf, JudgeLocalHaveGiftById);
     if (!gifts) return;
 
     m_vcGift = std::move(*gifts);
@@ -206,7 +207,7 @@ void GiftLayer::OnGetGiftInfoResponse(const HttpResponse& response) {
 
 void GiftLayer::OnGetExprInfoResponse(const HttpResponse& response) {
     m_bExprRequestRunning = false;
-    auto expressions = readReply(response, expressionOf, JudgeLocalHaveExprById);
+    auto expressions = readCatalogue(response, expressionOf, JudgeLocalHaveExprById);
     if (!expressions) return;
 
     m_vcExpression = std::move(*expressions);

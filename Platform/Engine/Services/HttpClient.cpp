@@ -27,6 +27,7 @@ constexpr int kLongestSleepMilliseconds = 60'000;
 class Transfer {
 public:
     Transfer(std::uint64_t id, HttpRequest request) : m_id(id), m_response{.request = std::move(request)} {
+        if (!m_handle) m_readiness = CURLE_FAILED_INIT;
         const HttpRequest& sent = m_response.request;
         for (const std::string& header : sent.headers) m_headers = curl_slist_append(m_headers, header.c_str());
 
@@ -44,7 +45,7 @@ public:
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, kMostRedirects);
         set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        set(CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+        set(CURLOPT_TIMEOUT, sent.timeoutSeconds > 0 ? sent.timeoutSeconds : kTransferTimeoutSeconds);
         set(CURLOPT_NOSIGNAL, 1L);
 
         set(CURLOPT_ERRORBUFFER, m_errorText.data());
@@ -63,7 +64,8 @@ public:
 
     std::uint64_t id() const { return m_id; }
     CURL* handle() const { return m_handle; }
-    // Not CURLE_OK when the request cannot go out at all, as when a file of its form cannot be read.
+    // Not CURLE_OK when the request cannot go out at all, as when libcurl cannot make its handle or a file of its form
+    // cannot be read.
     CURLcode readiness() const { return m_readiness; }
 
     void breakOffWhen(const std::atomic<bool>& stop) {
@@ -76,6 +78,7 @@ public:
         long status = 0;
         curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
         m_response.status = static_cast<int>(status);
+        m_response.started = m_readiness == CURLE_OK;
         m_response.completed = result == CURLE_OK;
         m_response.succeeded = m_response.completed && status / 100 == 2;
 

@@ -30,10 +30,14 @@ struct HttpRequest {
     std::vector<HttpFormPart> form;
     // Not sent: it lets the reply's handler tell requests apart.
     std::string tag;
+    // How long the whole transfer may take; 0 keeps the client's limit of a minute.
+    long timeoutSeconds = 0;
 };
 
 struct HttpResponse {
     HttpRequest request;
+    // The request could be made and went on its way; not so when, say, a file of its form cannot be read.
+    bool started = false;
     // The whole reply came, whatever its status.
     bool completed = false;
     // It came with a status of 200 to 299.

@@ -94,19 +94,21 @@ TEST(FillText, NoPatternCanReadMoreThanItIsGiven) {
 }
 
 TEST(JsonValue, ReadsWhatIsThereAndTakesWhatIsMissingForNull) {
-    const JsonValue reply = JsonValue::parse(R"(/* [[ */ {"n": 3.9, "big": 5000000000, "rows": [{"id": 7}, {}]})");
-    EXPECT_EQ(reply["n"].asInt(), 3);
-    EXPECT_EQ(reply["big"].asInt64(), 5'000'000'000);
-    const std::vector<JsonValue> rows = reply["rows"].items();
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]["id"].asString(), "7");
-    EXPECT_EQ(rows[1]["id"].asInt(), 0);
-    EXPECT_EQ(reply["absent"]["deeper"].asString(), "");
-    EXPECT_TRUE(reply["absent"].items().empty());
-    EXPECT_TRUE(reply.isSound());
+    const std::optional<std::size_t> rowCount =
+        readReply(R"(/* [[ */ {"n": 3.9, "big": 5000000000, "rows": [{"id": 7}, {}]})", [](const JsonValue& reply) {
+            EXPECT_EQ(reply["n"].asInt(), 3);
+            EXPECT_EQ(reply["big"].asInt64(), 5'000'000'000);
+            const std::vector<JsonValue> rows = reply["rows"].items();
+            EXPECT_EQ(rows.at(0)["id"].asString(), "7");
+            EXPECT_EQ(rows.at(1)["id"].asInt(), 0);
+            EXPECT_EQ(reply["absent"]["deeper"].asString(), "");
+            EXPECT_TRUE(reply["absent"].items().empty());
+            return rows.size();
+        });
+    EXPECT_EQ(rowCount, 2u);
 }
 
-TEST(JsonValue, AWrongShapeSpoilsTheDocumentAndNeverThrows) {
+TEST(JsonValue, AWrongShapeSpoilsTheReplyAndNeverThrows) {
     std::string hiddenNesting;
     for (int i = 0; i < 2000; ++i) hiddenNesting += R"(["\"]",/*]*/)";
 
@@ -126,12 +128,25 @@ TEST(JsonValue, AWrongShapeSpoilsTheDocumentAndNeverThrows) {
                                  std::string(5000, '['),
                                  hiddenNesting};
     for (const std::string& text : cases) {
-        const JsonValue reply = JsonValue::parse(text);
-        EXPECT_EQ(reply["int"].asInt() + reply["int64"].asInt64() + reply["real"].asDouble(), 0);
-        EXPECT_EQ(reply["text"].asString(), "");
-        for (const JsonValue& row : reply["rows"].items()) EXPECT_TRUE(row["id"].isNull());
-        EXPECT_FALSE(reply.isSound()) << text.substr(0, 40);
+        const auto read = readReply(text, [](const JsonValue& reply) {
+            EXPECT_EQ(reply["int"].asInt() + reply["int64"].asInt64() + reply["real"].asDouble(), 0);
+            EXPECT_EQ(reply["text"].asString(), "");
+            for (const JsonValue& row : reply["rows"].items()) EXPECT_TRUE(row["id"].isNull());
+            return true;
+        });
+        EXPECT_FALSE(read) << text.substr(0, 40);
     }
+}
+
+TEST(JsonValue, AReaderMayRefuseAReplyOfTheRightShape) {
+    const auto positive = [](const JsonValue& reply) -> std::optional<int> {
+        const int number = reply["n"].asInt();
+        if (number <= 0) return std::nullopt;
+        return number;
+    };
+    EXPECT_EQ(readReply(R"({"n": 4})", positive), 4);
+    EXPECT_EQ(readReply(R"({"n": -4})", positive), std::nullopt);
+    EXPECT_EQ(readReply(R"({"n": "4"})", positive), std::nullopt);
 }
 
 TEST(GCFileTools, HandsOutTheNonEmptyLinesWithoutTheFirstByteOrderMark) {

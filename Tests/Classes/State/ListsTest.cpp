@@ -1,5 +1,6 @@
 // The capped lists: notices, activities, the horn history and the table chat.
 #include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/State/ImportantMark.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Support/ScreenlessClientTest.h"
 

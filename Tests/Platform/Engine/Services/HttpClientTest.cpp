@@ -80,12 +80,34 @@ TEST_F(HttpClientTest, WhateverGoesWrongIsAnsweredAsAFailure) {
     for (const auto& [url, status] : failures) {
         SCOPED_TRACE(url);
         const HttpResponse response = fetch({.url = url});
+        EXPECT_TRUE(response.started);
         EXPECT_FALSE(response.succeeded);
         EXPECT_EQ(response.status, status);
         EXPECT_THAT(response.error, Not(IsEmpty()));
         EXPECT_FALSE(response.body == "secret");
     }
     EXPECT_EQ(fetch({.url = server.url("/moved")}).body, "fine");
+
+    const HttpResponse unsent = fetch({.method = HttpMethod::Post,
+                                       .url = server.url("/fine"),
+                                       .form = {{"file", data.pathOf("absent"), "text/plain"}}});
+    EXPECT_FALSE(unsent.started);
+    EXPECT_FALSE(unsent.completed);
+    EXPECT_THAT(server.requestsFor("/fine"), SizeIs(1));
+}
+
+TEST_F(HttpClientTest, ARequestMayBeGivenLessTimeThanTheClientsLimit) {
+    server.reply("/slow", "too late");
+    server.hold("/slow");
+    const std::atomic<bool> stop = false;
+    const auto started = std::chrono::steady_clock::now();
+
+    const HttpResponse response = HttpClient::perform({.url = server.url("/slow"), .timeoutSeconds = 1}, stop);
+    EXPECT_TRUE(response.started);
+    EXPECT_FALSE(response.completed);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+    server.release("/slow");
 }
 
 TEST_F(HttpClientTest, ASlowRequestHoldsUpNoOtherAndKeepsItsTargetAlive) {
