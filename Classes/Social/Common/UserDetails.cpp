@@ -21,7 +21,7 @@ constexpr double kWhole = 100;
 } // namespace
 
 Sprite* makeHead(const FoolImage& layout) {
-    Sprite* head = GCClippingNode::create(AvatarControl::headPicture(0), kAvatarMask);
+    Sprite* head = Sprite::create(AvatarControl::headPicture(0));
     if (!head) head = Sprite::create();
     head->setPosition(layout.position());
     return head;
@@ -38,7 +38,7 @@ bool bringsPhoto(const DownloadInfo* download, const std::string& url) {
 }
 
 AvatarControl* makeRowAvatar(const FoolImage& layout) {
-    AvatarControl* avatar = AvatarControl::create(AvatarControl::headPicture(0), {}, {}, kAvatarMask);
+    AvatarControl* avatar = AvatarControl::create(AvatarControl::headPicture(0));
     if (!avatar) return nullptr;
     avatar->setPosition(layout.position());
     avatar->setScale(kRowAvatarScale);

@@ -16,7 +16,7 @@ namespace GameServer {
 class BasicUserInfo;
 }
 
-// A round head that keeps its size and shape when another picture is fitted to it.
+// A head that keeps its size when another picture is fitted to it.
 engine::Sprite* makeHead(const FoolImage& layout);
 // The user's photo if it is at hand. Otherwise the built-in head, and the photo is sent for.
 void showHead(engine::Sprite& head, const GameServer::BasicUserInfo& user);

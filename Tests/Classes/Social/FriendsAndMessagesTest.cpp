@@ -14,8 +14,12 @@
 using namespace GameServer;
 using engine::Appearance;
 using engine::Point;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
 
 namespace {
 
@@ -140,6 +144,19 @@ protected:
     }
     static std::string textAt(Point place) { return shownAt(place, Appearance::Kind::Text); }
     static std::string pictureAt(Point place) { return shownAt(place, Appearance::Kind::Picture); }
+
+    // The pictures through which the message centre's heads are drawn.
+    std::vector<std::string> masksOfTheHeads() const {
+        std::vector<std::string> masks;
+        const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            if (const auto* head = dynamic_cast<const AvatarControl*>(&node)) {
+                masks.push_back(head->getavatarSprite()->getMaskTexture()->name());
+            }
+            for (const auto& child : node.children()) visit(*child);
+        };
+        visit(*onStage<MsgCenterLayer>());
+        return masks;
+    }
 
     bool isHighlighted(std::string_view name) {
         const std::vector<Appearance> marks = player.findAll(kHighlight);
@@ -285,13 +302,18 @@ TEST_F(FriendsPanelTest, APhotoReplacesOnlyItsOwnersHeads) {
     ravi.set_useravatar("photo.png");
     web.hold("/photo.png");
     openFriends({ravi, meera});
-    EXPECT_EQ(player.findAll(AvatarControl::headPicture(2)).size(), 2u);
+    const std::vector<Appearance> heads = player.findAll(AvatarControl::headPicture(2));
+    ASSERT_EQ(heads.size(), 2u);
 
     web.release("/photo.png");
     player.waitUntilGone(AvatarControl::headPicture(2));
-    EXPECT_EQ(player.colorAt(kDetailsHead), kPhotoColor);
-    EXPECT_NE(player.colorAt(kDetailsHead + Point(27, 27)), kPhotoColor);
+    // The row's head and the details pane's, each filled by the photo to its corners.
+    for (const Appearance& head : heads) {
+        EXPECT_EQ(player.colorAt(head.bounds.centre()), kPhotoColor);
+        EXPECT_EQ(player.colorAt(cornerOf(head.bounds)), kPhotoColor);
+    }
     EXPECT_TRUE(player.seesPicture(AvatarControl::headPicture(9)));
+    player.shot("friends-photo");
 }
 
 TEST_F(FriendsPanelTest, RowsStayEmptyUntilTheLastPageHasCome) {
@@ -421,6 +443,8 @@ TEST_F(MessageCentreTest, ReusedRowsShowTheirOwnHeadsAtFullStrength) {
     player.waitUntilGone(AvatarControl::headPicture(2));
     EXPECT_EQ(player.find("System Message").opacity, 255);
     EXPECT_LE(player.find("Kabir").bounds.right(), player.find(kDeleteButton).bounds.left());
+    // Each head is drawn through its own built-in picture, not through a mask.
+    EXPECT_THAT(masksOfTheHeads(), AllOf(SizeIs(5), Each(StartsWith("img_MyProfile_MyAvatar-"))));
     player.shot("messages-long-name");
 
     player.tapBeside(kDeleteButton, "Ravi");
@@ -435,6 +459,7 @@ TEST_F(MessageCentreTest, ReusedRowsShowTheirOwnHeadsAtFullStrength) {
 }
 
 TEST_F(MessageCentreTest, AnswersTheRequestWhoseButtonWasPressed) {
+    ravi.set_useravatar("photo.png");
     receiveRequest(ravi);
     receiveRequest(meera);
     open(kMessagesButton);
@@ -442,6 +467,7 @@ TEST_F(MessageCentreTest, AnswersTheRequestWhoseButtonWasPressed) {
     EXPECT_TRUE(player.seesExactly("Chips:2750000"));
     EXPECT_TRUE(player.seesExactly("Chips:0"));
     EXPECT_EQ(textAt(countOfRow(0)), "3");
+    EXPECT_THAT(masksOfTheHeads(), AllOf(SizeIs(4), Each(StartsWith("img_MyProfile_MyAvatar-"))));
     player.shot("messages-requests");
 
     player.tapBeside(kAcceptButton, "Meera");

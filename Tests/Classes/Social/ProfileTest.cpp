@@ -229,6 +229,8 @@ TEST_F(ProfileTest, AnotherPlayersRecordFillsInAsItArrives) {
     EXPECT_EQ(onStage<engine::ProgressTimer>()->percentage(), 100);
     player.wait(kFadeSeconds);
     EXPECT_EQ(player.colorAt(kUsersHead), kPhotoColor);
+    EXPECT_EQ(player.colorAt(kUsersHead + Point(-27, 27)), kPhotoColor); // near the corner of the 60-point head
+    player.shot("user-photo");
 
     onStage<UserProfileLayer>()->requestUserProperty();
     const auto query = hall.next<QueryUserPropertyReq>();

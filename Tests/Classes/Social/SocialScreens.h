@@ -10,6 +10,11 @@ inline constexpr engine::Point kOutside{20, 160};
 inline constexpr double kFadeSeconds = 0.3;
 inline constexpr engine::Color kPhotoColor{20, 200, 220};
 
+// Just inside the upper left corner of a head: a photo shows there unless a round mask cuts it away.
+inline engine::Point cornerOf(const engine::Rect& head) {
+    return {head.left() + 2, head.top() - 2};
+}
+
 // The hall's answer to a query about the user.
 inline GameServer::GameServerQueryUserInfoResponse recordOf(const GameServer::BasicUserInfo& user, uint32_t wins,
                                                             uint32_t losses, uint32_t draws) {

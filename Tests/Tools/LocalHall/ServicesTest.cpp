@@ -6,11 +6,16 @@ namespace localhall {
 namespace {
 
 using namespace GameServer;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Lt;
 using testing::Not;
 
 constexpr Chips kChips = 50'000;
+constexpr int kBuiltInHeads = 14;
 
 using ServicesTest = HallTest;
 
@@ -37,7 +42,7 @@ TEST_F(ServicesTest, LoginChecksTheKeyTheAccountAndThePassword) {
         {[](LoginRequest& login) { login.set_deviceid("another"); }, 3},
         {[](LoginRequest& login) {
              login.set_account("nobody");
-             login.set_logintype(LOGIN_TYPE_GUEST);
+             login.set_logintype(LOGIN_TYPE_REGISTERED_USER);
          },
          1},
     };
@@ -49,6 +54,35 @@ TEST_F(ServicesTest, LoginChecksTheKeyTheAccountAndThePassword) {
         EXPECT_EQ(response.basicuserinfo().userid(), result == 0 ? asha : 0);
         EXPECT_EQ(response.newgameinfo_size(), result == 0 ? 3 : 0);
     }
+}
+
+TEST_F(ServicesTest, AGuestWhomTheHallDoesNotKnowStartsAfresh) {
+    LoginRequest request = WireClient::loginRequest("guest of an earlier hall");
+    request.set_logintype(LOGIN_TYPE_GUEST);
+    const LoginResponse first = WireClient(hall()).logIn(request);
+    EXPECT_EQ(first.result(), LOGIN_RESULT_SUCCESS);
+    EXPECT_TRUE(first.isnewuser());
+    EXPECT_EQ(first.basicuserinfo().userscore(), kChips);
+
+    const LoginResponse again = WireClient(hall()).logIn(request);
+    EXPECT_EQ(again.result(), LOGIN_RESULT_SUCCESS);
+    EXPECT_FALSE(again.isnewuser());
+    EXPECT_EQ(again.basicuserinfo().userid(), first.basicuserinfo().userid());
+}
+
+TEST_F(ServicesTest, EveryNewPersonHasABuiltInHeadThatOthersSeeToo) {
+    WireClient asha(hall());
+    WireClient ravi(hall());
+    const int ashasHead = asha.logIn("asha").basicuserinfo().avatarindex();
+    const int ravisHead = ravi.logIn("ravi").basicuserinfo().avatarindex();
+    EXPECT_THAT((std::array{ashasHead, ravisHead}), Each(AllOf(Ge(0), Lt(kBuiltInHeads))));
+
+    GameServerQueryUserInfoRequest query;
+    query.set_userid(ravi.id);
+    query.set_type(QUERY_USER_INFO_TYPE_1);
+    asha.send(Command::QueryUserInfoRequest, query);
+    const auto record = asha.take<GameServerQueryUserInfoResponse>(Command::QueryUserInfoResponse);
+    EXPECT_EQ(record.basicuserinfo().avatarindex(), ravisHead);
 }
 
 TEST_F(ServicesTest, ASecondLoginTakesTheAccountOver) {

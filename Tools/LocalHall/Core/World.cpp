@@ -12,6 +12,7 @@ namespace {
 
 constexpr UserId kPersonsAfter = 500'000;
 constexpr UserId kComputersAfter = 100'000;
+constexpr int kBuiltInHeads = 14;
 
 struct Regular {
     const char* nick;
@@ -38,10 +39,13 @@ World::World(HallOptions hallOptions)
     for (const Regular& regular : kRegulars) addComputer(regular.nick, regular.chips, regular.head);
 }
 
+// One of the built-in heads, in turn, so that every client shows the same face for him.
 User& World::addPerson(const std::string& nick) {
     const UserId id = ++m_lastPerson;
+    const UserId arrival = id - kPersonsAfter;
     return m_users[id] = {.id = id,
-                          .nick = nick.empty() ? fmt::format("Guest {}", id - kPersonsAfter) : nick,
+                          .nick = nick.empty() ? fmt::format("Guest {}", arrival) : nick,
+                          .avatarIndex = static_cast<int>((arrival - 1) % kBuiltInHeads),
                           .chips = options.startingChips};
 }
 

@@ -69,7 +69,8 @@ EnumLoginResult Accounts::check(const LoginRequest& request) const {
     if (const auto found = m_accounts.find(request.account()); found != m_accounts.end())
         return found->second.passwordDigest == engine::md5Hex(request.password()) ? LOGIN_RESULT_SUCCESS
                                                                                   : LOGIN_RESULT_WRONG_PASSWORD;
-    return request.logintype() == LOGIN_TYPE_REGISTER_NEW_USER ? LOGIN_RESULT_SUCCESS : LOGIN_RESULT_ACCOUNT_NOT_EXIST;
+    // The hall forgets its guests when it ends, and one who comes back starts afresh.
+    return request.logintype() == LOGIN_TYPE_REGISTERED_USER ? LOGIN_RESULT_ACCOUNT_NOT_EXIST : LOGIN_RESULT_SUCCESS;
 }
 
 void Accounts::onLogin(Peer& peer, const LoginRequest& request) {
