@@ -13,6 +13,12 @@ std::string pathOf(const char* name) {
     return folder.empty() ? "" : folder + name;
 }
 
+// Whatever cannot even be looked at counts as there.
+bool isThere(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
 } // namespace
 
 std::optional<std::string> FileKeySource::load() {
@@ -31,10 +37,7 @@ bool FileKeySource::isKeyOutOfReach() {
 
 bool FileKeySource::isUnreadable() {
     const std::string path = pathOf(kFileName);
-    if (path.empty() || load()) return false;
-    // Whatever cannot even be looked at counts as there.
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+    return !path.empty() && !load() && isThere(path);
 }
 
 bool FileKeySource::noteKeptElsewhere() {
@@ -45,7 +48,7 @@ bool FileKeySource::noteKeptElsewhere() {
 
 bool FileKeySource::isKeptElsewhere() {
     const std::string path = pathOf(kKeptElsewhereName);
-    return !path.empty() && Files::shared().read(path).has_value();
+    return !path.empty() && isThere(path);
 }
 
 } // namespace engine

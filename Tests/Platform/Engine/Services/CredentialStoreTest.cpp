@@ -71,7 +71,7 @@ TEST_F(CredentialStoreTest, AnAlteredCutOrSwappedEntryDoesNotOpen) {
 
 TEST_F(CredentialStoreTest, ALostKeyLosesTheOldSecretsButNewOnesCanBeKept) {
     const std::string handle = store.save("asha", "old");
-    data.write(FileKeySource::kFileName, "not a key");
+    std::filesystem::remove(data.pathOf(FileKeySource::kFileName));
 
     CredentialStore restarted;
     EXPECT_EQ(restarted.load(handle), std::nullopt);
@@ -143,6 +143,63 @@ TEST_F(CredentialStoreTest, AKeyFileThatCannotBeReadIsNeverReplacedSoItsSecretsO
     EXPECT_THAT(logged, Contains(HasSubstr("out of reach")).Times(1));
     EXPECT_THAT(logged, Not(Contains(HasSubstr("cannot be opened"))));
     EXPECT_EQ(CredentialStore().load(handle), "old");
+}
+
+TEST_F(CredentialStoreTest, AKeyFileThatIsNotExactlyAKeyIsNeverReplacedSoItsSecretsOpenOnceItIsPutRight) {
+    const std::string handle = store.save("asha", "old");
+    const std::string key = data.read(FileKeySource::kFileName);
+    const auto expectOutOfReach = [&] {
+        logged.clear();
+        CredentialStore restarted;
+        EXPECT_EQ(restarted.load(handle), std::nullopt);
+        EXPECT_EQ(restarted.save("ravi", "new"), "");
+        EXPECT_EQ(restarted.load(handle), std::nullopt);
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("out of reach")));
+    };
+
+    const std::string unusable[] = {"",
+                                    "not a key",
+                                    key.substr(1),
+                                    key + "0",
+                                    key + " " + key,
+                                    key + std::string(100, 'f'),
+                                    key + "\n" + std::string(5000, 'x'),
+                                    key + std::string(1, '\0') + "\n",
+                                    "0x" + key};
+    for (const std::string& damage : unusable) {
+        SCOPED_TRACE(damage.substr(0, 80));
+        data.write(FileKeySource::kFileName, damage);
+        expectOutOfReach();
+        EXPECT_TRUE(data.read(FileKeySource::kFileName) == damage) << "the key file was replaced";
+    }
+    for (const std::string& blanks : {key + "\n", key + "\r\n", " \t" + key + "\n\n"}) {
+        data.write(FileKeySource::kFileName, blanks);
+        EXPECT_EQ(CredentialStore().load(handle), "old") << blanks;
+    }
+}
+
+TEST_F(CredentialStoreTest, ANoteThatTheKeyIsKeptElsewhereCountsWhetherItCanBeReadOrNot) {
+    auto owned = std::make_unique<Keyring>();
+    Keyring& keyring = *owned;
+    store.setKeySource(std::move(owned));
+    const std::string handle = store.save("asha", "old");
+    const std::string note = data.pathOf(FileKeySource::kKeptElsewhereName);
+
+    const auto expectNoKeyOfItsOwn = [&] {
+        CredentialStore withoutKeyring;
+        EXPECT_EQ(withoutKeyring.load(handle), std::nullopt);
+        EXPECT_EQ(withoutKeyring.save("ravi", "new"), "");
+        EXPECT_FALSE(data.has(FileKeySource::kFileName));
+    };
+    {
+        SCOPED_TRACE("unreadable");
+        const UnreadableFile unreadable(note);
+        expectNoKeyOfItsOwn();
+    }
+
+    CredentialStore answered;
+    answered.setKeySource(std::make_unique<Keyring>(keyring));
+    EXPECT_EQ(answered.load(handle), "old");
 }
 
 } // namespace
