@@ -24,6 +24,8 @@ namespace {
 constexpr std::size_t kKeySize = 32;
 constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
+// Far above the entry of any password or token, so that a longer one is damaged.
+constexpr std::size_t kMostEntryBytes = std::size_t{64} * 1024;
 
 enum class Direction { Open = 0, Seal = 1 };
 
@@ -134,7 +136,7 @@ std::string CredentialStore::save(std::string_view name, std::string_view secret
 }
 
 std::optional<std::string> CredentialStore::load(std::string_view handle) {
-    const std::optional<std::string> entry = Files::shared().read(pathOfEntry(handle));
+    const std::optional<std::string> entry = Files::shared().read(pathOfEntry(handle), kMostEntryBytes);
     if (!entry) return std::nullopt;
 
     const bool isOutOfReach = !loadKey() && isKeyOutOfReach();

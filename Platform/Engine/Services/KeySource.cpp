@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// A key takes 64 hexadecimal digits. This leaves room for blanks around it; a longer file holds no key.
+constexpr std::size_t kMostKeyFileBytes = 1024;
+
 // Empty without a writable folder.
 std::string pathOf(const char* name) {
     const std::string& folder = Files::shared().writablePath();
@@ -23,7 +26,7 @@ bool isThere(const std::string& path) {
 
 std::optional<std::string> FileKeySource::load() {
     const std::string path = pathOf(kFileName);
-    return path.empty() ? std::nullopt : Files::shared().read(path);
+    return path.empty() ? std::nullopt : Files::shared().read(path, kMostKeyFileBytes);
 }
 
 bool FileKeySource::save(const std::string& key) {

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Services/CredentialStore.h"
 #include "Tests/Platform/Engine/Services/ServicesTest.h"
+#include "Tests/Support/Basic/OversizedFile.h"
 #include "Tests/Support/Basic/UnreadableFile.h"
 
 using namespace engine;
@@ -67,6 +68,10 @@ TEST_F(CredentialStoreTest, AnAlteredCutOrSwappedEntryDoesNotOpen) {
         data.write(entryOf(handle), forgery);
         EXPECT_EQ(store.load(handle), std::nullopt);
     }
+
+    const OversizedFile vast(data.pathOf(entryOf(handle)), entry);
+    EXPECT_EQ(store.load(handle), std::nullopt);
+    EXPECT_TRUE(vast.isLeftUnread());
 }
 
 TEST_F(CredentialStoreTest, ALostKeyLosesTheOldSecretsButNewOnesCanBeKept) {
@@ -172,6 +177,15 @@ TEST_F(CredentialStoreTest, AKeyFileThatIsNotExactlyAKeyIsNeverReplacedSoItsSecr
         expectOutOfReach();
         EXPECT_TRUE(data.read(FileKeySource::kFileName) == damage) << "the key file was replaced";
     }
+    {
+        SCOPED_TRACE("a key followed by a vast hole");
+        const std::string path = data.pathOf(FileKeySource::kFileName);
+        const OversizedFile vast(path, key);
+        expectOutOfReach();
+        EXPECT_TRUE(vast.isLeftUnread());
+        EXPECT_EQ(std::filesystem::file_size(path), OversizedFile::kSize) << "the key file was replaced";
+    }
+
     for (const std::string& blanks : {key + "\n", key + "\r\n", " \t" + key + "\n\n"}) {
         data.write(FileKeySource::kFileName, blanks);
         EXPECT_EQ(CredentialStore().load(handle), "old") << blanks;
@@ -195,6 +209,12 @@ TEST_F(CredentialStoreTest, ANoteThatTheKeyIsKeptElsewhereCountsWhetherItCanBeRe
         SCOPED_TRACE("unreadable");
         const UnreadableFile unreadable(note);
         expectNoKeyOfItsOwn();
+    }
+    {
+        SCOPED_TRACE("vast");
+        const OversizedFile vast(note, "");
+        expectNoKeyOfItsOwn();
+        EXPECT_TRUE(vast.isLeftUnread());
     }
 
     CredentialStore answered;
