@@ -40,7 +40,7 @@ std::optional<std::string> KeyringKeySource::load() {
 }
 
 bool KeyringKeySource::save(const std::string& key) {
-    // A damaged key file is replaced, or it would hide the keyring's key at the next start.
+    // While a key file is there, the key goes into it, or that file would hide the keyring's key at the next start.
     if (m_file.load()) return m_file.save(key);
 
     GError* error = nullptr;

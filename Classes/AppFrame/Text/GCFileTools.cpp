@@ -36,6 +36,18 @@ bool GCFileTools::OpenFileExternal(const std::string& path) {
     return true;
 }
 
+bool GCFileTools::OpenFileExternal(const std::string& path, std::size_t mostBytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+
+    // One byte past the bound tells a file that is too long.
+    std::string content(mostBytes + 1, '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    startReading(content.size() > mostBytes ? "" : std::move(content));
+    return true;
+}
+
 bool GCFileTools::GetLine(std::string& line) {
     while (m_uPosition < m_strContent.size()) {
         line = takeRawLine();

@@ -1,6 +1,7 @@
 // Reads a whole file and hands out its non-empty lines.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class GCFileTools {
@@ -12,6 +13,8 @@ public:
     bool OpenFile(const std::string& path);
     // Takes the path as the system does; false only when the file cannot be opened.
     bool OpenFileExternal(const std::string& path);
+    // The same for a file that holds no more than `mostBytes`. A longer one is read no further and yields no line.
+    bool OpenFileExternal(const std::string& path, std::size_t mostBytes);
     bool IsFileOpen() const { return !m_strContent.empty(); }
 
     // False at the end of the file. A byte-order mark before the first line is dropped.

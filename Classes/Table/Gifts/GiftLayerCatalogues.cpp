@@ -25,6 +25,8 @@ constexpr char kGiftPath[] = "/ylgift/newgift";
 constexpr char kExpressionPath[] = "/ylgift/animation";
 constexpr char kGiftCache[] = "gift.conf";
 constexpr char kExpressionCache[] = "expression.conf";
+// The catalogues have 82 and 12 lines of at most 48 bytes. A longer file is damaged, and is not read on.
+constexpr std::size_t kMostCacheBytes = std::size_t{64} * 1024;
 
 // A price or a validity that rules its line of the cache out.
 constexpr int kNoValue = -1;
@@ -49,7 +51,7 @@ std::string cachePath(const char* file) {
 // None when there is no such file; an empty file is an empty catalogue.
 std::optional<std::vector<CacheLine>> readCache(const char* file) {
     GCFileTools reader;
-    if (!reader.OpenFileExternal(cachePath(file))) return std::nullopt;
+    if (!reader.OpenFileExternal(cachePath(file), kMostCacheBytes)) return std::nullopt;
 
     std::vector<CacheLine> lines;
     for (std::string line; reader.GetLine(line);) StrUtils::SplitStringA(line, "=", lines.emplace_back().fields);

@@ -115,7 +115,9 @@ std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, 
     }
 
     // The settings and the saved login belong to the guest of this serial; a new one would leave them behind for good.
-    const std::string serial = engine::Files::shared().read(path).value_or("").substr(0, kSerialLength);
+    // A serial and its line end, with room for blanks; a longer file holds no serial, and is not read on.
+    constexpr std::size_t kMostFileBytes = 64;
+    const std::string serial = engine::Files::shared().read(path, kMostFileBytes).value_or("").substr(0, kSerialLength);
     if (!isSerial(serial)) {
         return fail(fmt::format("cannot read the device's serial number from {}, which is kept as it is: a new "
                                 "number would make this device a new guest",

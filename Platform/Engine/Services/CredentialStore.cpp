@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -23,6 +24,8 @@ namespace {
 constexpr std::size_t kKeySize = 32;
 constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
+// Far above the entry of any password or token, so that a longer one is damaged.
+constexpr std::size_t kMostEntryBytes = std::size_t{64} * 1024;
 
 enum class Direction { Open = 0, Seal = 1 };
 
@@ -69,6 +72,21 @@ std::optional<std::string> unseal(std::string_view key, std::string_view handle,
     std::string tag(entry.substr(entry.size() - kTagSize));
     const std::string_view encrypted = entry.substr(kNonceSize, entry.size() - kNonceSize - kTagSize);
     return runCipher(Direction::Open, key, entry.substr(0, kNonceSize), handle, encrypted, tag);
+}
+
+// The key in the printable form that its source keeps, hexadecimal digits, with blanks around them or none.
+std::optional<std::string> keyOf(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const std::size_t begin = std::min(text.find_first_not_of(kBlanks), text.size());
+    const std::string digits(text.substr(begin, text.find_last_not_of(kBlanks) + 1 - begin));
+
+    std::string key(kKeySize, '\0');
+    std::size_t size = 0;
+    if (digits.size() != 2 * kKeySize ||
+        OPENSSL_hexstr2buf_ex(bytesOf(key), key.size(), &size, digits.c_str(), '\0') != 1 || size != kKeySize) {
+        return std::nullopt;
+    }
+    return key;
 }
 
 std::string folderOfEntries() {
@@ -118,7 +136,7 @@ std::string CredentialStore::save(std::string_view name, std::string_view secret
 }
 
 std::optional<std::string> CredentialStore::load(std::string_view handle) {
-    const std::optional<std::string> entry = Files::shared().read(pathOfEntry(handle));
+    const std::optional<std::string> entry = Files::shared().read(pathOfEntry(handle), kMostEntryBytes);
     if (!entry) return std::nullopt;
 
     const bool isOutOfReach = !loadKey() && isKeyOutOfReach();
@@ -134,19 +152,15 @@ void CredentialStore::erase(std::string_view handle) {
 bool CredentialStore::loadKey() {
     if (!m_key.empty()) return true;
     const std::optional<std::string> text = m_keySource->load();
-    if (!text) return false;
-
-    std::string key(kKeySize, '\0');
-    std::size_t size = 0;
-    if (OPENSSL_hexstr2buf_ex(bytesOf(key), key.size(), &size, text->c_str(), '\0') != 1 || size != kKeySize) {
-        return false;
-    }
-    m_key = std::move(key);
+    std::optional<std::string> key = text ? keyOf(*text) : std::nullopt;
+    m_isKeyUnusable = text && !key;
+    if (!key) return false;
+    m_key = std::move(*key);
     return true;
 }
 
 bool CredentialStore::isKeyOutOfReach() {
-    if (!m_keySource->isKeyOutOfReach()) return false;
+    if (!m_isKeyUnusable && !m_keySource->isKeyOutOfReach()) return false;
     if (!std::exchange(m_isOutOfReachReported, true)) {
         log("Saved credentials are neither opened nor kept: their key is out of reach, and a new one would lose them");
     }

@@ -28,7 +28,8 @@ public:
     // Replaces the secret of that name and returns its handle; empty when it could not be stored.
     std::string save(std::string_view name, std::string_view secret);
     // Nothing when the handle is unknown, or the entry was altered or sealed under another key, or the key is out of
-    // reach. While it is, nothing is saved either, and a new key is never made in its place.
+    // reach. While it is, nothing is saved either, and a new key is never made in its place. A saved key that is not
+    // exactly a key, blanks around it aside, is out of reach too: it may be put right.
     std::optional<std::string> load(std::string_view handle);
     void erase(std::string_view handle);
 
@@ -40,6 +41,8 @@ private:
 
     std::unique_ptr<KeySource> m_keySource = std::make_unique<FileKeySource>();
     std::string m_key;
+    // The source gave something that is not a key.
+    bool m_isKeyUnusable = false;
     bool m_isOutOfReachReported = false;
 };
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -100,19 +101,26 @@ std::vector<std::string> Files::takeMissing() {
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {
+    return read(name, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> Files::read(std::string_view name, std::size_t mostBytes) const {
     const int file = open(resolve(name).c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return std::nullopt;
 
+    // One byte past the bound tells a file that is too long.
     std::string content;
     std::array<char, kReadChunkSize> chunk;
     ssize_t count = 0;
     do {
-        count = ::read(file, chunk.data(), chunk.size());
+        const std::size_t room = mostBytes - content.size();
+        count = ::read(file, chunk.data(), room < chunk.size() ? room + 1 : chunk.size());
         if (count > 0) content.append(chunk.data(), static_cast<std::size_t>(count));
-    } while (count > 0 || (count < 0 && errno == EINTR));
+    } while (content.size() <= mostBytes && (count > 0 || (count < 0 && errno == EINTR)));
     close(file);
 
     if (count < 0) return std::nullopt;
+    if (content.size() > mostBytes) return "";
     return content;
 }
 

@@ -2,6 +2,7 @@
 // The folders are set at start-up; everything else may be called from any thread.
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,8 +34,11 @@ public:
     void noteMissing(std::string_view name);
     std::vector<std::string> takeMissing();
 
-    // The content of the file that resolve() finds.
+    // The content of the file that resolve() finds, read whole: for assets and pictures.
     std::optional<std::string> read(std::string_view name) const;
+    // The same for a small file that anybody may have edited, read no further than `mostBytes`. A longer file gives an
+    // empty text, since none of its kind is sound when empty: its reader takes it for damage, as it is.
+    std::optional<std::string> read(std::string_view name, std::size_t mostBytes) const;
     // Replaces the file in one step, so that a kill leaves either the old content or the new. Only the owner may read
     // it. A failure is logged.
     static bool write(const std::string& path, std::string_view content);

@@ -7,17 +7,26 @@
 namespace engine {
 namespace {
 
+// A key takes 64 hexadecimal digits. This leaves room for blanks around it; a longer file holds no key.
+constexpr std::size_t kMostKeyFileBytes = 1024;
+
 // Empty without a writable folder.
 std::string pathOf(const char* name) {
     const std::string& folder = Files::shared().writablePath();
     return folder.empty() ? "" : folder + name;
 }
 
+// Whatever cannot even be looked at counts as there.
+bool isThere(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
 } // namespace
 
 std::optional<std::string> FileKeySource::load() {
     const std::string path = pathOf(kFileName);
-    return path.empty() ? std::nullopt : Files::shared().read(path);
+    return path.empty() ? std::nullopt : Files::shared().read(path, kMostKeyFileBytes);
 }
 
 bool FileKeySource::save(const std::string& key) {
@@ -31,10 +40,7 @@ bool FileKeySource::isKeyOutOfReach() {
 
 bool FileKeySource::isUnreadable() {
     const std::string path = pathOf(kFileName);
-    if (path.empty() || load()) return false;
-    // Whatever cannot even be looked at counts as there.
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+    return !path.empty() && !load() && isThere(path);
 }
 
 bool FileKeySource::noteKeptElsewhere() {
@@ -45,7 +51,7 @@ bool FileKeySource::noteKeptElsewhere() {
 
 bool FileKeySource::isKeptElsewhere() {
     const std::string path = pathOf(kKeptElsewhereName);
-    return !path.empty() && Files::shared().read(path).has_value();
+    return !path.empty() && isThere(path);
 }
 
 } // namespace engine

@@ -35,6 +35,7 @@ public:
 
     // For the other source, once it holds the key.
     static bool noteKeptElsewhere();
+    // What the note says does not matter, so one that cannot be read counts as well.
     static bool isKeptElsewhere();
 };
 

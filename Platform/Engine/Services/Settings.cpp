@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+// Settings take a few kilobytes, so a file a thousand times longer is damaged.
+constexpr std::size_t kMostFileBytes = std::size_t{4} * 1024 * 1024;
+
 std::optional<Json::Value> parseObject(const std::string& text) {
     Json::CharReaderBuilder builder;
     builder["failIfExtra"] = true;
@@ -123,7 +126,7 @@ void Settings::reload() {
     m_values.clear();
     m_hasUnsavedChanges = false;
 
-    const std::optional<std::string> text = Files::shared().read(m_path);
+    const std::optional<std::string> text = Files::shared().read(m_path, kMostFileBytes);
     if (!text) return;
     const std::optional<Json::Value> root = parseObject(*text);
     if (!root) return log("The settings file {} is damaged; the defaults apply", m_path);

@@ -4,6 +4,7 @@
 #include "Classes/AppFrame/Text/JsonValue.h"
 #include "Classes/AppFrame/Text/StrUtils.h"
 #include "Classes/AppFrame/Text/Unicode.h"
+#include "Tests/Support/Basic/OversizedFile.h"
 #include "Tests/Support/Basic/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -166,4 +167,27 @@ TEST(GCFileTools, HandsOutTheNonEmptyLinesWithoutTheFirstByteOrderMark) {
     EXPECT_TRUE(file.OpenFileExternal(folder.pathOf("empty")));
     EXPECT_FALSE(file.IsFileOpen());
     EXPECT_FALSE(file.OpenFileExternal(folder.pathOf("missing")));
+}
+
+TEST(GCFileTools, ABoundedFileHandsOutItsLinesOnlyWhenItFitsAndIsReadNoFurther) {
+    const TemporaryFolder folder;
+    const std::string path = folder.write("lines", "one\ntwo\n");
+    const auto linesOf = [](GCFileTools& file) {
+        std::vector<std::string> lines;
+        for (std::string line; file.GetLine(line);) lines.push_back(line);
+        return lines;
+    };
+
+    GCFileTools file;
+    EXPECT_TRUE(file.OpenFileExternal(path, 8));
+    EXPECT_THAT(linesOf(file), ElementsAre("one", "two"));
+    EXPECT_TRUE(file.OpenFileExternal(path, 7));
+    EXPECT_FALSE(file.IsFileOpen());
+    EXPECT_THAT(linesOf(file), testing::IsEmpty());
+    EXPECT_FALSE(file.OpenFileExternal(folder.pathOf("missing"), 8));
+
+    const OversizedFile vast(folder.pathOf("vast"), "one\n");
+    EXPECT_TRUE(file.OpenFileExternal(folder.pathOf("vast"), 100'000));
+    EXPECT_THAT(linesOf(file), testing::IsEmpty());
+    EXPECT_TRUE(vast.isLeftUnread());
 }

@@ -5,6 +5,7 @@
 #include "Hosts/Desktop/Window.h"
 #include "Platform/Engine/Graphics/Image.h"
 #include "Platform/Engine/Services/Files.h"
+#include "Tests/Support/Basic/OversizedFile.h"
 #include "Tests/Support/Basic/TemporaryFolder.h"
 #include "Tests/Support/Basic/UnreadableFile.h"
 #include "Tests/Support/LogCapture.h"
@@ -61,6 +62,21 @@ protected:
     Window window{true};
     DesktopActivity activity{window, DeviceIdentity::of(folder.path()).value(), folder.path()};
 };
+
+TEST(DeviceIdentityTest, AVastSerialFileIsRefusedAsDamagedWithoutBeingReadThrough) {
+    const TemporaryFolder folder;
+    const std::string path = folder.pathOf("device-id");
+    {
+        const OversizedFile vast(path, "123456789012345\n");
+        std::string failure;
+        EXPECT_FALSE(DeviceIdentity::of(folder.path(), &failure).has_value());
+        EXPECT_THAT(failure, testing::HasSubstr(path));
+        EXPECT_TRUE(vast.isLeftUnread());
+        EXPECT_EQ(std::filesystem::file_size(path), OversizedFile::kSize);
+    }
+    folder.write("device-id", "123456789012345\r\n   \n");
+    EXPECT_EQ(DeviceIdentity::of(folder.path())->serial(), "123456789012345");
+}
 
 TEST(DeviceIdentityTest, StaysWithItsDataFolder) {
     const TemporaryFolder first;

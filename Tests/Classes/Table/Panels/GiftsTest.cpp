@@ -6,6 +6,7 @@
 #include "Classes/Table/Gifts/GiftLayer.h"
 #include "Platform/Engine/Services/Files.h"
 #include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
+#include "Tests/Support/Basic/OversizedFile.h"
 #include "Tests/Support/LocalHallTest.h"
 
 using namespace GameServer;
@@ -340,6 +341,16 @@ TEST_F(GiftsTest, BadCacheLinesAreDroppedAndBadRepliesChangeNothing) {
     EXPECT_TRUE(player.seesExactly("7 days"));
     player.tap(kCardCloseButton);
     EXPECT_FALSE(player.seesPicture(kCard));
+}
+
+TEST_F(GiftsTest, ACacheFarLongerThanAnyCatalogueIsDamagedAndIsKept) {
+    const std::string path = dataFolder() + "gift.conf";
+    const OversizedFile vast(path, "64=20=1=50\n");
+    web.reply(kGiftPath, "[]", 500);
+    enter();
+    openPanel();
+    EXPECT_EQ(count(kGiftTile), 0u);
+    EXPECT_EQ(std::filesystem::file_size(path), OversizedFile::kSize);
 }
 
 TEST_F(GiftsTest, ACatalogueMayArriveAfterTheTableHasGone) {

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Services/CredentialStore.h"
 #include "Tests/Platform/Engine/Services/ServicesTest.h"
+#include "Tests/Support/Basic/OversizedFile.h"
 #include "Tests/Support/Basic/UnreadableFile.h"
 
 using namespace engine;
@@ -67,11 +68,15 @@ TEST_F(CredentialStoreTest, AnAlteredCutOrSwappedEntryDoesNotOpen) {
         data.write(entryOf(handle), forgery);
         EXPECT_EQ(store.load(handle), std::nullopt);
     }
+
+    const OversizedFile vast(data.pathOf(entryOf(handle)), entry);
+    EXPECT_EQ(store.load(handle), std::nullopt);
+    EXPECT_TRUE(vast.isLeftUnread());
 }
 
 TEST_F(CredentialStoreTest, ALostKeyLosesTheOldSecretsButNewOnesCanBeKept) {
     const std::string handle = store.save("asha", "old");
-    data.write(FileKeySource::kFileName, "not a key");
+    std::filesystem::remove(data.pathOf(FileKeySource::kFileName));
 
     CredentialStore restarted;
     EXPECT_EQ(restarted.load(handle), std::nullopt);
@@ -143,6 +148,78 @@ TEST_F(CredentialStoreTest, AKeyFileThatCannotBeReadIsNeverReplacedSoItsSecretsO
     EXPECT_THAT(logged, Contains(HasSubstr("out of reach")).Times(1));
     EXPECT_THAT(logged, Not(Contains(HasSubstr("cannot be opened"))));
     EXPECT_EQ(CredentialStore().load(handle), "old");
+}
+
+TEST_F(CredentialStoreTest, AKeyFileThatIsNotExactlyAKeyIsNeverReplacedSoItsSecretsOpenOnceItIsPutRight) {
+    const std::string handle = store.save("asha", "old");
+    const std::string key = data.read(FileKeySource::kFileName);
+    const auto expectOutOfReach = [&] {
+        logged.clear();
+        CredentialStore restarted;
+        EXPECT_EQ(restarted.load(handle), std::nullopt);
+        EXPECT_EQ(restarted.save("ravi", "new"), "");
+        EXPECT_EQ(restarted.load(handle), std::nullopt);
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("out of reach")));
+    };
+
+    const std::string unusable[] = {"",
+                                    "not a key",
+                                    key.substr(1),
+                                    key + "0",
+                                    key + " " + key,
+                                    key + std::string(100, 'f'),
+                                    key + "\n" + std::string(5000, 'x'),
+                                    key + std::string(1, '\0') + "\n",
+                                    "0x" + key};
+    for (const std::string& damage : unusable) {
+        SCOPED_TRACE(damage.substr(0, 80));
+        data.write(FileKeySource::kFileName, damage);
+        expectOutOfReach();
+        EXPECT_TRUE(data.read(FileKeySource::kFileName) == damage) << "the key file was replaced";
+    }
+    {
+        SCOPED_TRACE("a key followed by a vast hole");
+        const std::string path = data.pathOf(FileKeySource::kFileName);
+        const OversizedFile vast(path, key);
+        expectOutOfReach();
+        EXPECT_TRUE(vast.isLeftUnread());
+        EXPECT_EQ(std::filesystem::file_size(path), OversizedFile::kSize) << "the key file was replaced";
+    }
+
+    for (const std::string& blanks : {key + "\n", key + "\r\n", " \t" + key + "\n\n"}) {
+        data.write(FileKeySource::kFileName, blanks);
+        EXPECT_EQ(CredentialStore().load(handle), "old") << blanks;
+    }
+}
+
+TEST_F(CredentialStoreTest, ANoteThatTheKeyIsKeptElsewhereCountsWhetherItCanBeReadOrNot) {
+    auto owned = std::make_unique<Keyring>();
+    Keyring& keyring = *owned;
+    store.setKeySource(std::move(owned));
+    const std::string handle = store.save("asha", "old");
+    const std::string note = data.pathOf(FileKeySource::kKeptElsewhereName);
+
+    const auto expectNoKeyOfItsOwn = [&] {
+        CredentialStore withoutKeyring;
+        EXPECT_EQ(withoutKeyring.load(handle), std::nullopt);
+        EXPECT_EQ(withoutKeyring.save("ravi", "new"), "");
+        EXPECT_FALSE(data.has(FileKeySource::kFileName));
+    };
+    {
+        SCOPED_TRACE("unreadable");
+        const UnreadableFile unreadable(note);
+        expectNoKeyOfItsOwn();
+    }
+    {
+        SCOPED_TRACE("vast");
+        const OversizedFile vast(note, "");
+        expectNoKeyOfItsOwn();
+        EXPECT_TRUE(vast.isLeftUnread());
+    }
+
+    CredentialStore answered;
+    answered.setKeySource(std::make_unique<Keyring>(keyring));
+    EXPECT_EQ(answered.load(handle), "old");
 }
 
 } // namespace

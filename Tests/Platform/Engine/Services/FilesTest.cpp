@@ -1,5 +1,6 @@
 #include "Platform/Engine/Services/Md5.h"
 #include "Tests/Platform/Engine/Services/ServicesTest.h"
+#include "Tests/Support/Basic/OversizedFile.h"
 
 using namespace engine;
 using namespace testing;
@@ -57,6 +58,21 @@ TEST_F(FilesTest, WritingReplacesTheWholeFileOrReportsFailureAndLeavesNothingBeh
     EXPECT_EQ(files.read(data.pathOf("nowhere/file")), std::nullopt);
     EXPECT_THAT(logged, SizeIs(2));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 2);
+}
+
+TEST_F(FilesTest, ABoundedReadTakesAFileThatFitsWholeAndReadsNoFurtherInALongerOne) {
+    const std::string chunks = std::string(40'000, 'x') + '\0' + std::string(9'999, 'y');
+    const std::string path = data.write("file", chunks);
+    const std::pair<std::size_t, std::optional<std::string>> cases[] = {
+        {50'000, chunks}, {1'000'000, chunks}, {49'999, ""}, {16'384, ""}, {0, ""},
+    };
+    for (const auto& [bound, content] : cases) EXPECT_TRUE(files.read(path, bound) == content) << bound;
+    EXPECT_EQ(files.read(data.write("empty", ""), 0), "");
+    EXPECT_EQ(files.read(data.pathOf("absent"), 10), std::nullopt);
+
+    const OversizedFile vast(data.pathOf("vast"), "head");
+    EXPECT_EQ(files.read(data.pathOf("vast"), 1'000'000), "");
+    EXPECT_TRUE(vast.isLeftUnread());
 }
 
 TEST(Md5Test, GivesThePublishedDigestsWithTheirLeadingZeros) {

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Platform/Engine/Services/ServicesTest.h"
+#include "Tests/Support/Basic/OversizedFile.h"
 
 #include <sys/resource.h>
 
@@ -48,6 +49,15 @@ TEST_F(SettingsTest, ADamagedFileGivesDefaultsAndALogLineAndIsReplacedByTheNextS
         EXPECT_EQ(settings.getInt("level", 1), 2);
         EXPECT_THAT(logged, ElementsAre(HasSubstr("damaged")));
     }
+}
+
+TEST_F(SettingsTest, AFileFarLongerThanAnySettingsIsDamagedAndIsNotReadThrough) {
+    settings.setInt("level", 2);
+    const OversizedFile vast(data.pathOf(Settings::kFileName), data.read(Settings::kFileName));
+    settings.reload();
+    EXPECT_EQ(settings.getInt("level", 1), 1);
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("damaged")));
+    EXPECT_TRUE(vast.isLeftUnread());
 }
 
 TEST_F(SettingsTest, AKillDuringASaveLosesNoEarlierValue) {
