@@ -219,6 +219,23 @@ void ScriptedHall::sendBytes(std::string_view bytes, Server server) {
     settle();
 }
 
+size_t ScriptedHall::offer(std::string_view bytes) {
+    ScriptedPort& port = portOf(Server::Game);
+    port.queue(bytes);
+    // A round in which the client dispatches nothing, the hall sends nothing and reads nothing finds both at rest.
+    size_t unsent = 0;
+    uint64_t activity = 0;
+    size_t dispatched = 0;
+    do {
+        unsent = port.unsent();
+        activity = port.activity();
+        awaitNetworkThread();
+        dispatched = NetworkMsgReceiver::sharedNetworkMsgReceiver()->PopRecvPacketQueue();
+        readRequests(Server::Game);
+    } while (dispatched > 0 || port.unsent() != unsent || port.activity() != activity);
+    return port.unsent();
+}
+
 void ScriptedHall::cut(Server server) {
     settle();
     portOf(server).cut();

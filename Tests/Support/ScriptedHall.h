@@ -75,6 +75,9 @@ public:
     void sendLogic(int32_t gameCommand, const Message& gameMessage);
     // Any bytes: several frames for one frame of the client, part of a frame, or rubbish.
     void sendBytes(std::string_view bytes, Server server = Server::Game);
+    // Sends from the game server as sendBytes does, to a client that may stop reading: moves bytes and lets the client
+    // dispatch only until it takes no more. Returns how many bytes still wait in the hall.
+    size_t offer(std::string_view bytes);
 
     // Closes the client's connection; the server goes on listening.
     void cut(Server server = Server::Game);
@@ -107,6 +110,8 @@ public:
 
     // Waits until that many heartbeats have come, and returns how many have.
     int awaitHeartbeats(int count);
+    // The heartbeats that have come so far, without waiting for more.
+    int heartbeats() const { return m_heartbeats; }
 
 private:
     ScriptedPort& portOf(Server server) const { return *m_ports.at(static_cast<size_t>(server)); }

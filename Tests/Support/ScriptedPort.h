@@ -18,6 +18,8 @@ public:
     void cut();
 
     void queue(std::string_view bytes);
+    // What is queued and not yet taken by the system.
+    size_t unsent() const { return m_outbox.size(); }
     // Writes what is queued and reads what has come, as far as the sockets allow.
     void transfer();
     // Takes a waiting connection in place of the present one, whose unread bytes are lost.

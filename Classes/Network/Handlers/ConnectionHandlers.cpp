@@ -47,9 +47,13 @@ void onGameServerList(const PB::ClientLoginServerResponseGameServer& list) {
     clientState().m_lastGameServerList = list;
     if (list.gameserverip().empty() || list.gameserverport().empty()) return;
 
+    // A port that cannot be one leaves no address, which the network thread ends as it ends a name that does not
+    // resolve: with the game server's closed event.
     const uint32_t port = list.gameserverport(0);
-    if (port > std::numeric_limits<uint16_t>::max()) return;
-    NetworkMsgSender::sharedNetworkMsgSender()->ConnectRoom({list.gameserverip(0), static_cast<uint16_t>(port)});
+    const bool usable = port <= std::numeric_limits<uint16_t>::max();
+    NetworkMsgSender::sharedNetworkMsgSender()->ConnectRoom(
+        usable ? threading::SocketAddress(list.gameserverip(0), static_cast<uint16_t>(port))
+               : threading::SocketAddress());
 }
 
 // `NewGameInfo` holds plain numbers so that a server can name games which this client has never heard of.

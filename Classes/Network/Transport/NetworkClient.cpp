@@ -48,6 +48,14 @@ void NetworkClient::stop() {
     postErrand([this] { thread().stop(); });
 }
 
+void NetworkClient::resumeRoomReading() {
+    // An errand, since a closing game server removes the client's own posts: the next connection may be the one that
+    // waits.
+    postErrand([this] {
+        if (m_room.socket) OnRoomSocketRead();
+    });
+}
+
 void NetworkClient::postErrand(std::function<void()> errand) {
     thread().post(&m_errands, 0, threading::makePayload(std::move(errand)));
 }

@@ -24,10 +24,12 @@ class NetworkClient final : public NetworkApplication, public threading::SlotHol
 public:
     NetworkClient();
 
-    // These two are for other threads.
+    // These three are for other threads.
     void SendMsgToNetwork(const PB::Packet& packet);
     // Ends the message loop, after everything posted before.
     void stop();
+    // Reads on from the game server, which waited while the table was behind (see NetworkMsgReceiver).
+    void resumeRoomReading();
 
     void OnMessage(threading::Message& message) override;
     void DispatchCloseSocket();

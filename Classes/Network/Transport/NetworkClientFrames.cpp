@@ -1,6 +1,7 @@
 // The network client's bytes: packets into frames on the way out, frames into packets on the way in.
 #include "Classes/Network/Transport/NetworkClient.h"
 
+#include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/Packet.h"
 #include "Classes/Network/QuietParse.h"
 #include "Platform/Engine/Services/Log.h"
@@ -71,9 +72,13 @@ bool NetworkClient::write(Link& link, const char* frame, size_t length) {
     return true;
 }
 
+// A link that stops reading hears from its socket again only once it reads on, so the game server, left unread while
+// the table is behind, waits for the receiver's word.
 void NetworkClient::read(Link& link, Cutter cutter) {
+    NetworkMsgReceiver* const receiver = NetworkMsgReceiver::sharedNetworkMsgReceiver();
     std::array<char, kReadChunkSize> chunk;
-    for (size_t count = 0; link.socket->Read(chunk.data(), chunk.size(), &count);) {
+    for (size_t count = 0; !(&link == &m_room && receiver->holdsBackGameServer()) &&
+                           link.socket->Read(chunk.data(), chunk.size(), &count);) {
         link.received.append(chunk.data(), count);
 
         const Consumed consumed = (this->*cutter)(link.received);

@@ -260,10 +260,12 @@ TEST_F(ConnectionTest, OnlyTheFirstServerOfAListIsTried) {
 
     EXPECT_FALSE(offer(wire({{1, 1}, {3, "127.0.0.1"}})));
     EXPECT_EQ(data.m_lastGameServerList.gameserverip_size(), 1);
-    EXPECT_FALSE(offer(wire({{1, 1}, {3, "127.0.0.1"}, {4, port + 65536}})));
-    EXPECT_THAT(posts.take(), IsEmpty());
-    EXPECT_FALSE(offer(wire({{1, 1}, {3, ""}, {4, port}})));
-    EXPECT_EQ(posts.take(), Posts{kStateChange}) << "a name that does not resolve counts as a closed connection";
+    // A name that does not resolve, and a port that is none: both count as a closed connection.
+    for (const std::string& unusable :
+         {wire({{1, 1}, {3, ""}, {4, port}}), wire({{1, 1}, {3, "127.0.0.1"}, {4, port + 65536}})}) {
+        EXPECT_FALSE(offer(unusable));
+        EXPECT_EQ(posts.take(), Posts{kStateChange});
+    }
     EXPECT_TRUE(offer(wire({{1, 0}, {3, "localhost"}, {3, "127.0.0.2"}, {4, port}, {4, 1}})));
 }
 

@@ -1,6 +1,12 @@
 // The game-logic queue, and the messages that the table takes from it.
 #include "Tests/Classes/Network/NetworkTest.h"
 
+#include "Classes/Network/Transport/NetworkClient.h"
+
+#include <numeric>
+
+using namespace std::chrono_literals;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -53,6 +59,90 @@ TEST_F(TableHandlersTest, TheQueueIsBoundedOnlyWhileNoTableIsShown) {
     receiver.setTableShown(true);
     hall.sendBytes(burst);
     EXPECT_EQ(receiver.gameLogicRecordCount(), 1000U);
+}
+
+// Chats numbered by their table field, so that their order shows.
+std::string chatFlood(size_t chats, size_t length) {
+    std::string flood;
+    for (size_t i = 0; i < chats; ++i) {
+        const auto number = static_cast<int64_t>(i);
+        flood += ScriptedHall::frame(Command::TableChat,
+                                     wire({{1, number}, {2, 2}, {3, 2}, {4, 0}, {5, std::string(length, 'x')}}));
+    }
+    return flood;
+}
+
+TEST_F(TableHandlersTest, AFloodAtTheTableWaitsForTheTableAndLosesNothing) {
+    using Receiver = NetworkMsgReceiver;
+    const struct {
+        size_t chats;
+        size_t length;
+        size_t heldWeight;
+        size_t weightOfEach;
+    } floods[] = {
+        // Many short ones pass the bound in count, few long ones in bytes.
+        {4 * Receiver::kMaxWaitingTableRecords, 16, Receiver::kMaxWaitingTableRecords, 1},
+        {4 * Receiver::kMaxWaitingTableBytes / 65536, 65536, Receiver::kMaxWaitingTableBytes, 65536},
+    };
+
+    sitDown();
+    receiver.setTableShown(true);
+    std::vector<int64_t> seen;
+    engine::Object observer;
+    engine::NotificationCenter::shared().observe(observer, NOTIFICATION_TEXT_CHAT_UPDATED, [&](engine::Object* chat) {
+        seen.push_back(messageOf<GameServer::GameServerTableChat>(chat)->tableid());
+    });
+
+    for (const auto& flood : floods) {
+        SCOPED_TRACE(flood.length);
+        seen.clear();
+        hall.offer(chatFlood(flood.chats, flood.length));
+        const size_t held = receiver.gameLogicRecordCount();
+        EXPECT_GE(held * flood.weightOfEach, flood.heldWeight);
+        EXPECT_LE(held * flood.weightOfEach, 2 * flood.heldWeight);
+        hall.offer("");
+        EXPECT_EQ(receiver.gameLogicRecordCount(), held) << "nothing more is read while the table stands still";
+
+        // The table takes a record a frame, and the hall sends on as the client reads on.
+        for (size_t turn = 0; seen.size() < flood.chats && turn < 2 * flood.chats; ++turn) {
+            receiver.HandleGameLogicData();
+            hall.offer("");
+        }
+        std::vector<int64_t> numbers(flood.chats);
+        std::iota(numbers.begin(), numbers.end(), 0);
+        EXPECT_EQ(seen, numbers);
+    }
+    receiver.setTableShown(false);
+}
+
+TEST_F(TableHandlersTest, AWaitingServerStillHearsTheHeartbeatAndIsLetGoByLeavingOrCutting) {
+    NetworkClient& client = *sender.getNetworkClient();
+    const size_t chats = 4 * NetworkMsgReceiver::kMaxWaitingTableRecords;
+    const std::string flood = chatFlood(chats, 16);
+    sitDown();
+    const int beats = hall.awaitHeartbeats(1);
+
+    receiver.setTableShown(true);
+    hall.offer(flood);
+    ASSERT_LT(receiver.gameLogicRecordCount(), chats) << "the server waits";
+    client.thread().advanceClock(30s);
+    hall.offer("");
+    EXPECT_EQ(hall.heartbeats(), beats + 1);
+
+    receiver.setTableShown(false);
+    hall.settle();
+    EXPECT_EQ(hall.offer(""), 0U);
+    EXPECT_EQ(receiver.gameLogicRecordCount(), NetworkMsgReceiver::kMaxIdleGameLogicRecords);
+
+    receiver.setTableShown(true);
+    NotificationLog posts{NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE};
+    hall.offer(flood);
+    sender.DisconnectRoomSocket();
+    hall.offer("");
+    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE});
+    EXPECT_FALSE(data.m_bConnected);
+    EXPECT_FALSE(hall.isConnected());
+    receiver.setTableShown(false);
 }
 
 TEST_F(TableHandlersTest, AnObserverMayClearTheQueueWithoutLosingWhatFollows) {
