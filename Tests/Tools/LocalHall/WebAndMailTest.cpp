@@ -168,10 +168,11 @@ TEST_F(WebAndMailTest, TheProgramCutsItsClientsOffOnASignalAndKeepsTheirHands) {
     EXPECT_TRUE(before.waitForClose());
     WireClient after(port);
     EXPECT_TRUE(after.logIn("asha").offline2online());
-    EXPECT_THAT(program.errors(), testing::HasSubstr("Every client's connection is cut"));
 
+    // The hall logs the cut once it is done, which may be after the client is back: its log is whole once it ends.
     kill(program.id(), SIGTERM);
     EXPECT_EQ(program.wait(), EXIT_SUCCESS);
+    EXPECT_THAT(program.errors(), testing::HasSubstr("Every client's connection is cut"));
 }
 
 } // namespace
