@@ -74,9 +74,13 @@ void ScriptedPort::queue(std::string_view bytes) {
 
 bool ScriptedPort::hasDelivered() const {
     if (!isConnected()) return true;
-    // Bytes that the system has sent are in the client's hands: loopback delivers at once.
+    if (!m_outbox.empty()) return false;
+    // Bytes that the system has sent are in the client's hands: loopback delivers at once. An emulator that cannot
+    // count the unsent bytes alone still counts those not yet acknowledged, which the client's end has not taken.
     int unsent = 0;
-    return m_outbox.empty() && ioctl(m_connection, SIOCOUTQNSD, &unsent) == 0 && unsent == 0;
+    const bool counted = ioctl(m_connection, SIOCOUTQNSD, &unsent) == 0 ||
+                         (errno == ENOSYS && ioctl(m_connection, SIOCOUTQ, &unsent) == 0);
+    return counted && unsent == 0;
 }
 
 void ScriptedPort::transfer() {
