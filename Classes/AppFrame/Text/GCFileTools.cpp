@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -37,14 +38,9 @@ bool GCFileTools::OpenFileExternal(const std::string& path) {
 }
 
 bool GCFileTools::OpenFileExternal(const std::string& path, std::size_t mostBytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-
-    // One byte past the bound tells a file that is too long.
-    std::string content(mostBytes + 1, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<std::size_t>(file.gcount()));
-    startReading(content.size() > mostBytes ? "" : std::move(content));
+    std::optional<std::string> content = engine::Files::shared().read(path, mostBytes);
+    if (!content) return false;
+    startReading(std::move(*content));
     return true;
 }
 

@@ -13,7 +13,8 @@ public:
     bool OpenFile(const std::string& path);
     // Takes the path as the system does; false only when the file cannot be opened.
     bool OpenFileExternal(const std::string& path);
-    // The same for a file that holds no more than `mostBytes`. A longer one is read no further and yields no line.
+    // The same for a file at an absolute path that holds no more than `mostBytes`, read through `engine::Files`. A
+    // longer one is read no further and yields no line.
     bool OpenFileExternal(const std::string& path, std::size_t mostBytes);
     bool IsFileOpen() const { return !m_strContent.empty(); }
 

@@ -33,11 +33,6 @@ std::string randomSerial() {
     return serial;
 }
 
-bool isAbsent(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
-}
-
 // Our drafts by name: "device-id.<serial>", which writeOnce() makes, and "device-id.<serial>.XXXXXX" (six letters or
 // digits), the file that Files::write fills before renaming it to the draft.
 bool isDraft(std::string_view name) {
@@ -110,7 +105,7 @@ std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, 
         return std::nullopt;
     };
     removeStaleDrafts(dataFolder);
-    if (isAbsent(path) && !writeOnce(path, randomSerial(), placeDraft)) {
+    if (!engine::Files::isThere(path) && !writeOnce(path, randomSerial(), placeDraft)) {
         return fail(fmt::format("cannot write {}", path));
     }
 

@@ -124,6 +124,11 @@ std::optional<std::string> Files::read(std::string_view name, std::size_t mostBy
     return content;
 }
 
+bool Files::isThere(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
 bool Files::write(const std::string& path, std::string_view content) {
     // A name of its own for each writer; mkostemp makes the file owner-only.
     std::string draft = path + ".XXXXXX";

@@ -39,6 +39,8 @@ public:
     // The same for a small file that anybody may have edited, read no further than `mostBytes`. A longer file gives an
     // empty text, since none of its kind is sound when empty: its reader takes it for damage, as it is.
     std::optional<std::string> read(std::string_view name, std::size_t mostBytes) const;
+    // Whether anything stands at the path, a dangling link included. What cannot even be looked at counts as there.
+    static bool isThere(const std::string& path);
     // Replaces the file in one step, so that a kill leaves either the old content or the new. Only the owner may read
     // it. A failure is logged.
     static bool write(const std::string& path, std::string_view content);

@@ -2,8 +2,6 @@
 
 #include "Platform/Engine/Services/Files.h"
 
-#include <filesystem>
-
 namespace engine {
 namespace {
 
@@ -14,12 +12,6 @@ constexpr std::size_t kMostKeyFileBytes = 1024;
 std::string pathOf(const char* name) {
     const std::string& folder = Files::shared().writablePath();
     return folder.empty() ? "" : folder + name;
-}
-
-// Whatever cannot even be looked at counts as there.
-bool isThere(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
 } // namespace
@@ -40,7 +32,7 @@ bool FileKeySource::isKeyOutOfReach() {
 
 bool FileKeySource::isUnreadable() {
     const std::string path = pathOf(kFileName);
-    return !path.empty() && !load() && isThere(path);
+    return !path.empty() && !load() && Files::isThere(path);
 }
 
 bool FileKeySource::noteKeptElsewhere() {
@@ -51,7 +43,7 @@ bool FileKeySource::noteKeptElsewhere() {
 
 bool FileKeySource::isKeptElsewhere() {
     const std::string path = pathOf(kKeptElsewhereName);
-    return !path.empty() && isThere(path);
+    return !path.empty() && Files::isThere(path);
 }
 
 } // namespace engine
