@@ -11,7 +11,6 @@
 
 #include <fmt/format.h>
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -27,11 +26,14 @@ void showFailure(const std::string& advice) {
 }
 
 // Sent on the caller's thread, which waits for the answer. Any answer counts but a refusal with an error status;
-// a report that could not even be set up is not the service's failure, and is not shown.
+// a report that could not even be set up is not the service's failure, and is not shown. A redirect is an answer too:
+// followed, it would hand the purchase to whatever host it names. The reply is never read, so none is kept, and no
+// length of it can fail the report.
 void report(engine::HttpRequest request, const std::string& advice) {
-    const std::atomic<bool> neverStopped = false;
     request.timeoutSeconds = kTimeoutSeconds;
-    const engine::HttpResponse response = engine::HttpClient::perform(std::move(request), neverStopped);
+    request.followsRedirects = false;
+    request.keepsBody = false;
+    const engine::HttpResponse response = engine::HttpClient::perform(std::move(request));
     if (response.started && (!response.completed || response.status >= kFirstRefusalStatus)) showFailure(advice);
 }
 

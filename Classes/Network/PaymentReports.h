@@ -1,5 +1,5 @@
 // Tells the payment service of a purchase that the host has completed, and tells the player when that fails.
-// Both block the caller until the service has answered, for at most 100 seconds.
+// Both block the caller until the service has answered, for at most 100 seconds. Neither follows a redirect.
 #pragma once
 
 #include <cstdint>

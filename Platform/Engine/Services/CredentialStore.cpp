@@ -26,6 +26,8 @@ constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
 // Far above the entry of any password or token, so that a longer one is damaged.
 constexpr std::size_t kMostEntryBytes = std::size_t{64} * 1024;
+// A longer secret would be sealed into an entry that no load opens.
+constexpr std::size_t kLongestSecret = kMostEntryBytes - kNonceSize - kTagSize;
 
 enum class Direction { Open = 0, Seal = 1 };
 
@@ -121,6 +123,10 @@ std::string CredentialStore::handleOf(std::string_view name) {
 }
 
 std::string CredentialStore::save(std::string_view name, std::string_view secret) {
+    if (secret.size() > kLongestSecret) {
+        log("A credential is not kept: it is longer than any that can be opened");
+        return "";
+    }
     std::string handle = handleOf(name);
     const std::string path = pathOfEntry(handle);
     const bool hasKey = !path.empty() && loadKey();

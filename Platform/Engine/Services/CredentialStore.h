@@ -25,7 +25,8 @@ public:
     // The same name always has the same handle.
     static std::string handleOf(std::string_view name);
 
-    // Replaces the secret of that name and returns its handle; empty when it could not be stored.
+    // Replaces the secret of that name and returns its handle; empty when it could not be stored. A secret too long to
+    // be opened again is refused, and the entry it would have replaced is kept.
     std::string save(std::string_view name, std::string_view secret);
     // Nothing when the handle is unknown, or the entry was altered or sealed under another key, or the key is out of
     // reach. While it is, nothing is saved either, and a new key is never made in its place. A saved key that is not

@@ -42,15 +42,19 @@ public:
 
         set(CURLOPT_PROTOCOLS_STR, kProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_FOLLOWLOCATION, sent.followsRedirects ? 1L : 0L);
         set(CURLOPT_MAXREDIRS, kMostRedirects);
         set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
         set(CURLOPT_TIMEOUT, sent.timeoutSeconds > 0 ? sent.timeoutSeconds : kTransferTimeoutSeconds);
         set(CURLOPT_NOSIGNAL, 1L);
 
         set(CURLOPT_ERRORBUFFER, m_errorText.data());
-        set(CURLOPT_WRITEFUNCTION, &Transfer::appendToBody);
-        set(CURLOPT_WRITEDATA, &m_response.body);
+        if (sent.keepsBody) {
+            set(CURLOPT_WRITEFUNCTION, &Transfer::appendToBody);
+            set(CURLOPT_WRITEDATA, &m_response.body);
+        } else {
+            set(CURLOPT_WRITEFUNCTION, &Transfer::dropBody);
+        }
     }
 
     ~Transfer() {
@@ -119,6 +123,8 @@ private:
         body.append(bytes, size * count);
         return size * count;
     }
+
+    static std::size_t dropBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
     std::uint64_t m_id;
     HttpResponse m_response;
@@ -228,10 +234,18 @@ void HttpClient::send(HttpRequest request, Callback callback) {
 }
 
 HttpResponse HttpClient::perform(HttpRequest request, const std::atomic<bool>& stop) {
+    return performUntil(std::move(request), &stop);
+}
+
+HttpResponse HttpClient::perform(HttpRequest request) {
+    return performUntil(std::move(request), nullptr);
+}
+
+HttpResponse HttpClient::performUntil(HttpRequest request, const std::atomic<bool>* stop) {
     [[maybe_unused]] static const CURLcode isReady = curl_global_init(CURL_GLOBAL_DEFAULT);
     Transfer transfer(0, std::move(request));
     if (transfer.readiness() != CURLE_OK) return transfer.finish(transfer.readiness());
-    transfer.breakOffWhen(stop);
+    if (stop) transfer.breakOffWhen(*stop);
     return transfer.finish(curl_easy_perform(transfer.handle()));
 }
 

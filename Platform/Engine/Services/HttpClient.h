@@ -32,6 +32,10 @@ struct HttpRequest {
     std::string tag;
     // How long the whole transfer may take; 0 keeps the client's limit of a minute.
     long timeoutSeconds = 0;
+    // When not, a redirect is the answer itself, so that the request never goes on to a host that it does not name.
+    bool followsRedirects = true;
+    // When not, the reply's body is read and dropped, so that it has no length limit and the response's body is empty.
+    bool keepsBody = true;
 };
 
 struct HttpResponse {
@@ -64,6 +68,8 @@ public:
     // For a worker of the caller's own, on any thread: sends the request under the same limits as send() and holds the
     // thread up until the reply has come, or until `stop` is set.
     static HttpResponse perform(HttpRequest request, const std::atomic<bool>& stop);
+    // The same for a request that is never broken off: it ends with its reply or its time-out.
+    static HttpResponse perform(HttpRequest request);
 
 private:
     class Worker;
@@ -72,6 +78,7 @@ private:
     ~HttpClient();
 
     void deliver(std::uint64_t id, const HttpResponse& response);
+    static HttpResponse performUntil(HttpRequest request, const std::atomic<bool>* stop);
 
     std::unique_ptr<Worker> m_worker;
     std::map<std::uint64_t, Callback> m_pending;

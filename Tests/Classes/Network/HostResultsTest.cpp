@@ -7,6 +7,7 @@
 #include "Platform/Engine/Services/Settings.h"
 
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -80,6 +81,42 @@ TEST_F(HostResultsTest, AStorePurchaseIsPostedAsItIs) {
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.body, R"({"orderId": "100%s"})");
     EXPECT_EQ(request.headers.at("Content-Type"), "application/json");
+    EXPECT_FALSE(player.sees("Failed purchase"));
+}
+
+TEST_F(HostResultsTest, AReportAnsweredWithARedirectIsDoneAndGoesNowhereElse) {
+    launch();
+    WebServer elsewhere;
+    elsewhere.reply(kPurchasePath, "ok");
+    elsewhere.reply(kBillingPath, "ok");
+    for (const int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        for (const char* path : {kPurchasePath, kBillingPath}) {
+            web.handle(path, [&elsewhere, path, status](const WebRequest&) {
+                return WebReply{.status = status, .headers = {{"Location", elsewhere.url(path)}}};
+            });
+        }
+        result(kPurchased, "", R"({"purchaseToken": "t1"})");
+        result("wpayresult", "success", "{}");
+        EXPECT_EQ(elsewhere.requests().size(), 0U) << "the report went on to the host that the redirect named";
+        EXPECT_FALSE(player.sees("Failed purchase"));
+    }
+    EXPECT_THAT(web.requestsFor(kPurchasePath), SizeIs(5));
+    EXPECT_THAT(web.requestsFor(kBillingPath), SizeIs(5));
+}
+
+TEST_F(HostResultsTest, AReportAnsweredAtAnyLengthIsDone) {
+    launch();
+    // Far more than any reply that the client keeps.
+    // NOLINTNEXTLINE(bugprone-string-constructor)
+    const std::string vast(17'000'000, 'x');
+    web.reply(kPurchasePath, vast);
+    web.reply(kBillingPath, vast);
+
+    result(kPurchased, "", "{}");
+    result("wpayresult", "success", "{}");
+    EXPECT_THAT(web.requestsFor(kPurchasePath), SizeIs(1));
+    EXPECT_THAT(web.requestsFor(kBillingPath), SizeIs(1));
     EXPECT_FALSE(player.sees("Failed purchase"));
 }
 

@@ -74,6 +74,23 @@ TEST_F(CredentialStoreTest, AnAlteredCutOrSwappedEntryDoesNotOpen) {
     EXPECT_TRUE(vast.isLeftUnread());
 }
 
+TEST_F(CredentialStoreTest, ASecretTooLongToBeOpenedAgainIsNotSaved) {
+    // An entry adds a 12-byte nonce and a 16-byte tag to its secret, and a load reads no more than 64 KiB of it.
+    const std::string longest(64 * 1024 - 12 - 16, 's');
+    const std::string tooLong = longest + "s";
+
+    EXPECT_EQ(store.save("asha", tooLong), "");
+    EXPECT_FALSE(data.has(FileKeySource::kFileName));
+    EXPECT_FALSE(data.has(CredentialStore::kFolderName));
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("longer than any that can be opened")));
+
+    const std::string handle = store.save("asha", longest);
+    ASSERT_THAT(handle, Not(IsEmpty()));
+    EXPECT_TRUE(CredentialStore().load(handle) == longest);
+    EXPECT_EQ(store.save("asha", tooLong), "");
+    EXPECT_TRUE(CredentialStore().load(handle) == longest) << "the saved secret was replaced";
+}
+
 TEST_F(CredentialStoreTest, ALostKeyLosesTheOldSecretsButNewOnesCanBeKept) {
     const std::string handle = store.save("asha", "old");
     std::filesystem::remove(data.pathOf(FileKeySource::kFileName));

@@ -96,6 +96,31 @@ TEST_F(HttpClientTest, WhateverGoesWrongIsAnsweredAsAFailure) {
     EXPECT_THAT(server.requestsFor("/fine"), SizeIs(1));
 }
 
+TEST_F(HttpClientTest, ARequestMayTakeARedirectForItsAnswerAndLeaveItsBodyUnkept) {
+    WebServer elsewhere;
+    elsewhere.reply("/fine", "fine");
+    server.handle("/moved", [&](const WebRequest&) {
+        return WebReply{.status = 307, .headers = {{"Location", elsewhere.url("/fine")}}};
+    });
+    // More than the client keeps of one reply, on purpose.
+    // NOLINTNEXTLINE(bugprone-string-constructor)
+    server.reply("/huge", std::string(17'000'000, 'x'));
+
+    const HttpResponse moved =
+        fetch({.method = HttpMethod::Post, .url = server.url("/moved"), .body = "token", .followsRedirects = false});
+    EXPECT_TRUE(moved.completed);
+    EXPECT_FALSE(moved.succeeded);
+    EXPECT_EQ(moved.status, 307);
+    EXPECT_EQ(elsewhere.requests().size(), 0U) << "the request went on to the host that the redirect named";
+
+    const HttpResponse huge = fetch({.url = server.url("/huge"), .keepsBody = false});
+    EXPECT_TRUE(huge.succeeded);
+    EXPECT_EQ(huge.status, 200);
+    EXPECT_EQ(huge.body.size(), 0U);
+
+    EXPECT_EQ(fetch({.url = server.url("/moved")}).body, "fine");
+}
+
 TEST_F(HttpClientTest, ARequestMayBeGivenLessTimeThanTheClientsLimit) {
     server.reply("/slow", "too late");
     server.hold("/slow");
