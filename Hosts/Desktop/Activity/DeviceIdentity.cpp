@@ -8,10 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <chrono>
-#include <filesystem>
 #include <random>
 #include <string_view>
 
@@ -33,36 +30,13 @@ std::string randomSerial() {
     return serial;
 }
 
-// Our drafts by name: "device-id.<serial>", which writeOnce() makes, and "device-id.<serial>.XXXXXX" (six letters or
-// digits), the file that Files::write fills before renaming it to the draft.
+// Our drafts by name: "device-id.<serial>", which writeOnce() makes, and the temporary that Files::write fills before
+// it renames that to the draft.
 bool isDraft(std::string_view name) {
-    constexpr std::size_t kTemporarySuffixLength = 7;
     const std::string prefix = fmt::format("{}.", kFileName);
-    if (!name.starts_with(prefix)) return false;
-    name.remove_prefix(prefix.size());
-    if (!isSerial(std::string(name.substr(0, kSerialLength)))) return false;
-    name.remove_prefix(kSerialLength);
-    return name.empty() || (name.size() == kTemporarySuffixLength && name.starts_with('.') &&
-                            std::ranges::all_of(name.substr(1), [](unsigned char c) { return std::isalnum(c) != 0; }));
-}
-
-// A draft lives from its write to its link, a moment: an older one was left by a run that died in between, while a
-// younger one may belong to a run that is starting at the same time.
-constexpr auto kDraftLifetime = std::chrono::hours(1);
-
-void removeStaleDrafts(const std::string& dataFolder) {
-    namespace fs = std::filesystem;
-    const fs::file_time_type staleBefore = fs::file_time_type::clock::now() - kDraftLifetime;
-    std::error_code error;
-    for (fs::directory_iterator entry(dataFolder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code ignored;
-        if (entry->symlink_status(ignored).type() != fs::file_type::regular ||
-            !isDraft(entry->path().filename().string())) {
-            continue;
-        }
-        const fs::file_time_type written = entry->last_write_time(ignored);
-        if (!ignored && written < staleBefore) fs::remove(entry->path(), ignored);
-    }
+    const std::string_view draft = name.substr(0, prefix.size() + kSerialLength);
+    return draft.starts_with(prefix) && isSerial(std::string(draft.substr(prefix.size()))) &&
+           (name.size() == draft.size() || engine::Files::isTemporaryOf(name, draft));
 }
 
 // What link(2) says on a filesystem without hard links (FAT, exFAT, some network and FUSE mounts).
@@ -104,7 +78,8 @@ std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, 
         if (failure) *failure = std::move(reason);
         return std::nullopt;
     };
-    removeStaleDrafts(dataFolder);
+    // A draft lives from its write to its placing, a moment, as a temporary of Files::write does.
+    engine::Files::removeDeadFiles(dataFolder, isDraft);
     if (!engine::Files::isThere(path) && !writeOnce(path, randomSerial(), placeDraft)) {
         return fail(fmt::format("cannot write {}", path));
     }
