@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <random>
 #include <string_view>
 
@@ -44,8 +45,14 @@ bool hasNoLinks(int error) {
     return error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == ENOSYS;
 }
 
+// What renameat2(2) says where the filesystem cannot rename without replacing.
+bool hasNoMoveOnce(int error) {
+    return error == EINVAL || error == ENOSYS;
+}
+
 // Never over a file that is there. A run that dies before the serial is written and synced leaves at most a part of
-// one, which is refused as a damaged file is; no guest can have used that serial yet.
+// one, which is refused as a damaged file is; no guest can have used that serial yet. Only for a filesystem that can
+// neither link nor move a draft into place.
 bool createOnce(const std::string& path, const std::string& content) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return errno == EEXIST;
@@ -57,11 +64,16 @@ bool createOnce(const std::string& path, const std::string& content) {
 }
 
 // Whole or not at all, and never over the serial of a run that started at the same time: that one is kept instead.
-bool writeOnce(const std::string& path, const std::string& serial, DeviceIdentity::Link placeDraft) {
+bool writeOnce(const std::string& path, const std::string& serial, DeviceIdentity::Place link,
+               DeviceIdentity::Place move) {
     const std::string draft = fmt::format("{}.{}", path, serial);
     if (!engine::Files::write(draft, serial + "\n")) return false;
-    const int error = placeDraft(draft.c_str(), path.c_str()) == 0 ? 0 : errno;
-    const bool isThere = error == 0 || error == EEXIST || (hasNoLinks(error) && createOnce(path, serial + "\n"));
+    const auto errorOf = [&](DeviceIdentity::Place place) {
+        return place(draft.c_str(), path.c_str()) == 0 ? 0 : errno;
+    };
+    int error = errorOf(link);
+    if (hasNoLinks(error)) error = errorOf(move);
+    const bool isThere = error == 0 || error == EEXIST || (hasNoMoveOnce(error) && createOnce(path, serial + "\n"));
     unlink(draft.c_str());
     return isThere;
 }
@@ -72,7 +84,12 @@ std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, 
     return of(dataFolder, failure, ::link);
 }
 
-std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, std::string* failure, Link placeDraft) {
+int DeviceIdentity::moveOnce(const char* draft, const char* path) {
+    return renameat2(AT_FDCWD, draft, AT_FDCWD, path, RENAME_NOREPLACE);
+}
+
+std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, std::string* failure, Place link,
+                                                 Place move) {
     const std::string path = dataFolder + kFileName;
     const auto fail = [failure](std::string reason) {
         if (failure) *failure = std::move(reason);
@@ -80,7 +97,7 @@ std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, 
     };
     // A draft lives from its write to its placing, a moment, as a temporary of Files::write does.
     engine::Files::removeDeadFiles(dataFolder, isDraft);
-    if (!engine::Files::isThere(path) && !writeOnce(path, randomSerial(), placeDraft)) {
+    if (!engine::Files::isThere(path) && !writeOnce(path, randomSerial(), link, move)) {
         return fail(fmt::format("cannot write {}", path));
     }
 
