@@ -8,10 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <chrono>
-#include <filesystem>
+#include <cstdio>
 #include <random>
 #include <string_view>
 
@@ -33,36 +31,13 @@ std::string randomSerial() {
     return serial;
 }
 
-// Our drafts by name: "device-id.<serial>", which writeOnce() makes, and "device-id.<serial>.XXXXXX" (six letters or
-// digits), the file that Files::write fills before renaming it to the draft.
+// Our drafts by name: "device-id.<serial>", which writeOnce() makes, and the temporary that Files::write fills before
+// it renames that to the draft.
 bool isDraft(std::string_view name) {
-    constexpr std::size_t kTemporarySuffixLength = 7;
     const std::string prefix = fmt::format("{}.", kFileName);
-    if (!name.starts_with(prefix)) return false;
-    name.remove_prefix(prefix.size());
-    if (!isSerial(std::string(name.substr(0, kSerialLength)))) return false;
-    name.remove_prefix(kSerialLength);
-    return name.empty() || (name.size() == kTemporarySuffixLength && name.starts_with('.') &&
-                            std::ranges::all_of(name.substr(1), [](unsigned char c) { return std::isalnum(c) != 0; }));
-}
-
-// A draft lives from its write to its link, a moment: an older one was left by a run that died in between, while a
-// younger one may belong to a run that is starting at the same time.
-constexpr auto kDraftLifetime = std::chrono::hours(1);
-
-void removeStaleDrafts(const std::string& dataFolder) {
-    namespace fs = std::filesystem;
-    const fs::file_time_type staleBefore = fs::file_time_type::clock::now() - kDraftLifetime;
-    std::error_code error;
-    for (fs::directory_iterator entry(dataFolder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code ignored;
-        if (entry->symlink_status(ignored).type() != fs::file_type::regular ||
-            !isDraft(entry->path().filename().string())) {
-            continue;
-        }
-        const fs::file_time_type written = entry->last_write_time(ignored);
-        if (!ignored && written < staleBefore) fs::remove(entry->path(), ignored);
-    }
+    const std::string_view draft = name.substr(0, prefix.size() + kSerialLength);
+    return draft.starts_with(prefix) && isSerial(std::string(draft.substr(prefix.size()))) &&
+           (name.size() == draft.size() || engine::Files::isTemporaryOf(name, draft));
 }
 
 // What link(2) says on a filesystem without hard links (FAT, exFAT, some network and FUSE mounts).
@@ -70,8 +45,14 @@ bool hasNoLinks(int error) {
     return error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == ENOSYS;
 }
 
+// What renameat2(2) says where the filesystem cannot rename without replacing.
+bool hasNoMoveOnce(int error) {
+    return error == EINVAL || error == ENOSYS;
+}
+
 // Never over a file that is there. A run that dies before the serial is written and synced leaves at most a part of
-// one, which is refused as a damaged file is; no guest can have used that serial yet.
+// one, which is refused as a damaged file is; no guest can have used that serial yet. Only for a filesystem that can
+// neither link nor move a draft into place.
 bool createOnce(const std::string& path, const std::string& content) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return errno == EEXIST;
@@ -83,11 +64,16 @@ bool createOnce(const std::string& path, const std::string& content) {
 }
 
 // Whole or not at all, and never over the serial of a run that started at the same time: that one is kept instead.
-bool writeOnce(const std::string& path, const std::string& serial, DeviceIdentity::Link placeDraft) {
+bool writeOnce(const std::string& path, const std::string& serial, DeviceIdentity::Place link,
+               DeviceIdentity::Place move) {
     const std::string draft = fmt::format("{}.{}", path, serial);
     if (!engine::Files::write(draft, serial + "\n")) return false;
-    const int error = placeDraft(draft.c_str(), path.c_str()) == 0 ? 0 : errno;
-    const bool isThere = error == 0 || error == EEXIST || (hasNoLinks(error) && createOnce(path, serial + "\n"));
+    const auto errorOf = [&](DeviceIdentity::Place place) {
+        return place(draft.c_str(), path.c_str()) == 0 ? 0 : errno;
+    };
+    int error = errorOf(link);
+    if (hasNoLinks(error)) error = errorOf(move);
+    const bool isThere = error == 0 || error == EEXIST || (hasNoMoveOnce(error) && createOnce(path, serial + "\n"));
     unlink(draft.c_str());
     return isThere;
 }
@@ -98,14 +84,20 @@ std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, 
     return of(dataFolder, failure, ::link);
 }
 
-std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, std::string* failure, Link placeDraft) {
+int DeviceIdentity::moveOnce(const char* draft, const char* path) {
+    return renameat2(AT_FDCWD, draft, AT_FDCWD, path, RENAME_NOREPLACE);
+}
+
+std::optional<DeviceIdentity> DeviceIdentity::of(const std::string& dataFolder, std::string* failure, Place link,
+                                                 Place move) {
     const std::string path = dataFolder + kFileName;
     const auto fail = [failure](std::string reason) {
         if (failure) *failure = std::move(reason);
         return std::nullopt;
     };
-    removeStaleDrafts(dataFolder);
-    if (!engine::Files::isThere(path) && !writeOnce(path, randomSerial(), placeDraft)) {
+    // A draft lives from its write to its placing, a moment, as a temporary of Files::write does.
+    engine::Files::removeDeadFiles(dataFolder, isDraft);
+    if (!engine::Files::isThere(path) && !writeOnce(path, randomSerial(), link, move)) {
         return fail(fmt::format("cannot write {}", path));
     }
 

@@ -11,10 +11,13 @@ public:
     // Creates the identity on first use, and never replaces one: a file that holds no serial is left as it is. Nothing
     // when it cannot be stored or read; `failure` then says why, naming the file.
     static std::optional<DeviceIdentity> of(const std::string& dataFolder, std::string* failure = nullptr);
-    // As above, with the call that puts a new serial's draft in place, never over a file that is there: link(2) above.
-    // Where the filesystem has no hard links, the serial is created in place instead.
-    using Link = int (*)(const char* draft, const char* path);
-    static std::optional<DeviceIdentity> of(const std::string& dataFolder, std::string* failure, Link placeDraft);
+    // As above, with the calls that put a new serial's whole draft in place, never over a file that is there: link(2),
+    // and where the filesystem has no hard links, `move`. Only where both fail so, the serial is created in place.
+    using Place = int (*)(const char* draft, const char* path);
+    static std::optional<DeviceIdentity> of(const std::string& dataFolder, std::string* failure, Place link,
+                                            Place move = moveOnce);
+    // A rename that never replaces a file that is there, which FAT and exFAT offer though they have no hard links.
+    static int moveOnce(const char* draft, const char* path);
 
     // Fifteen decimal digits, like a phone's serial number.
     const std::string& serial() const { return m_serial; }

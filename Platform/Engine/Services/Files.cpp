@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -21,6 +23,9 @@ namespace {
 // Nobody takes the record in an ordinary run, and some names come from servers.
 constexpr std::size_t kMostMissingNames = 1000;
 constexpr std::size_t kReadChunkSize = std::size_t{16} * 1024;
+// mkostemp fills the six X with letters and digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+constexpr auto kTemporaryLifetime = std::chrono::hours(1);
 
 std::string asFolder(std::string_view path) {
     return path.empty() || path.ends_with('/') ? std::string(path) : std::string(path) + '/';
@@ -131,7 +136,7 @@ bool Files::isThere(const std::string& path) {
 
 bool Files::write(const std::string& path, std::string_view content) {
     // A name of its own for each writer; mkostemp makes the file owner-only.
-    std::string draft = path + ".XXXXXX";
+    std::string draft = path + std::string(kTemporarySuffix);
     const int file = mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) return failToWrite(path, errno);
 
@@ -143,6 +148,35 @@ bool Files::write(const std::string& path, std::string_view content) {
 
     unlink(draft.c_str());
     return failToWrite(path, error);
+}
+
+bool Files::isTemporaryOf(std::string_view name, std::string_view fileName) {
+    if (!name.starts_with(fileName)) return false;
+    name.remove_prefix(fileName.size());
+    return name.size() == kTemporarySuffix.size() && name.starts_with('.') &&
+           std::ranges::all_of(name.substr(1), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+void Files::removeDeadTemporaries(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string fileName = file.filename().string();
+    removeDeadFiles(file.parent_path().string(),
+                    [&fileName](std::string_view name) { return isTemporaryOf(name, fileName); });
+}
+
+void Files::removeDeadFiles(const std::string& folder, const std::function<bool(std::string_view)>& isLeftover) {
+    namespace fs = std::filesystem;
+    const fs::file_time_type deadBefore = fs::file_time_type::clock::now() - kTemporaryLifetime;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() != fs::file_type::regular ||
+            !isLeftover(entry->path().filename().string())) {
+            continue;
+        }
+        const fs::file_time_type written = entry->last_write_time(ignored);
+        if (!ignored && written < deadBefore) fs::remove(entry->path(), ignored);
+    }
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -42,8 +43,15 @@ public:
     // Whether anything stands at the path, a dangling link included. What cannot even be looked at counts as there.
     static bool isThere(const std::string& path);
     // Replaces the file in one step, so that a kill leaves either the old content or the new. Only the owner may read
-    // it. A failure is logged.
+    // it. A failure is logged. A kill mid-write leaves a temporary, which removeDeadTemporaries() clears.
     static bool write(const std::string& path, std::string_view content);
+    // Whether `name` is that of a temporary that write() fills for the file named `fileName`, both without a folder.
+    static bool isTemporaryOf(std::string_view name, std::string_view fileName);
+    // Removes the temporaries of the file at `path` that are more than an hour old, plain files only. A write takes a
+    // moment, so an older one was left by a run that died mid-write; a younger one may belong to a run writing now.
+    static void removeDeadTemporaries(const std::string& path);
+    // The same rule for other leftovers of a folder, picked by name.
+    static void removeDeadFiles(const std::string& folder, const std::function<bool(std::string_view)>& isLeftover);
 
 private:
     std::string m_assetRoot;

@@ -125,6 +125,7 @@ void Settings::reload() {
     m_path = folder.empty() ? "" : folder + kFileName;
     m_values.clear();
     m_hasUnsavedChanges = false;
+    if (!m_path.empty()) Files::removeDeadTemporaries(m_path);
 
     const std::optional<std::string> text = Files::shared().read(m_path, kMostFileBytes);
     if (!text) return;

@@ -17,7 +17,7 @@ public:
 
     static constexpr char kFileName[] = "settings.json";
 
-    // Reads the file on first use, so the writable folder must be set by then.
+    // Reads the file on first use, so the writable folder must be set by then. What saves that died left is cleared.
     static Settings& shared();
 
     // A key that is absent, or holds another type, gives the fallback.

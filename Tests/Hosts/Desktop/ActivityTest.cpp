@@ -20,7 +20,9 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <vector>
 
 using namespace desktop;
 
@@ -119,35 +121,73 @@ TEST(DeviceIdentityTest, ADamagedSerialIsNeverReplaced) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft is left";
 }
 
-// What link(2) says where the filesystem has no hard links.
+// What link(2) or renameat2(2) says where the filesystem lacks what is asked.
 template <int kError>
-int refuseLink(const char*, const char*) {
+int refuse(const char*, const char*) {
     errno = kError;
     return -1;
 }
 
-TEST(DeviceIdentityTest, WithoutHardLinksTheSerialIsCreatedWholeInPlaceAndNeverOverAnother) {
-    for (const DeviceIdentity::Link link : {&refuseLink<EPERM>, &refuseLink<EOPNOTSUPP>, &refuseLink<EXDEV>}) {
+// What each move of a draft found: the draft's content, or that a file stood in its place already.
+std::vector<std::string> moves;
+int recordMove(const char* draft, const char* path) {
+    std::ifstream file(draft);
+    moves.push_back(engine::Files::isThere(path) ? "a file in place"
+                                                 : std::string(std::istreambuf_iterator<char>(file), {}));
+    return DeviceIdentity::moveOnce(draft, path);
+}
+
+TEST(DeviceIdentityTest, WithoutHardLinksTheWholeSerialIsMovedIntoPlaceOrElseCreatedThereAndNeverOverAnother) {
+    struct Case {
+        DeviceIdentity::Place link;
+        DeviceIdentity::Place move;
+        bool isMoved;
+    };
+    const Case cases[] = {
+        {&refuse<EPERM>, &recordMove, true},      {&refuse<EOPNOTSUPP>, &recordMove, true},
+        {&refuse<EXDEV>, &recordMove, true},      {&refuse<ENOSYS>, &recordMove, true},
+        {&refuse<EPERM>, &refuse<EINVAL>, false}, {&refuse<EXDEV>, &refuse<ENOSYS>, false},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(index);
+        const auto& [link, move, isMoved] = cases[index];
         const TemporaryFolder folder;
+        moves.clear();
         std::string failure;
-        const std::optional<DeviceIdentity> identity = DeviceIdentity::of(folder.path(), &failure, link);
+        const std::optional<DeviceIdentity> identity = DeviceIdentity::of(folder.path(), &failure, link, move);
         ASSERT_TRUE(identity.has_value()) << failure;
         EXPECT_THAT(identity->serial(), testing::MatchesRegex("[0-9]{15}"));
         EXPECT_EQ(folder.read("device-id"), identity->serial() + "\n");
         EXPECT_EQ(std::filesystem::status(folder.pathOf("device-id")).permissions() & std::filesystem::perms::all,
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft is left";
-        EXPECT_EQ(DeviceIdentity::of(folder.path(), nullptr, link)->serial(), identity->serial());
+        EXPECT_EQ(DeviceIdentity::of(folder.path(), nullptr, link, move)->serial(), identity->serial());
+        EXPECT_EQ(moves, isMoved ? std::vector{identity->serial() + "\n"} : std::vector<std::string>{});
     }
 
     // A run that started at the same time wrote its serial first.
-    const DeviceIdentity::Link beaten = [](const char*, const char* path) {
+    const DeviceIdentity::Place beaten = [](const char*, const char* path) {
         std::ofstream(path) << "111111111111111\n";
-        return refuseLink<EPERM>(nullptr, nullptr);
+        return refuse<EPERM>(nullptr, nullptr);
     };
-    const TemporaryFolder folder;
-    EXPECT_EQ(DeviceIdentity::of(folder.path(), nullptr, beaten)->serial(), "111111111111111");
-    EXPECT_EQ(folder.read("device-id"), "111111111111111\n");
+    for (const DeviceIdentity::Place move : {&recordMove, &refuse<EINVAL>}) {
+        const TemporaryFolder folder;
+        moves.clear();
+        EXPECT_EQ(DeviceIdentity::of(folder.path(), nullptr, beaten, move)->serial(), "111111111111111");
+        EXPECT_EQ(folder.read("device-id"), "111111111111111\n");
+        EXPECT_EQ(moves,
+                  move == &recordMove ? std::vector<std::string>{"a file in place"} : std::vector<std::string>{});
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft is left";
+    }
+
+    // Anything else stops the start, and leaves nothing behind.
+    for (const auto& [link, move] : {std::pair{&refuse<EACCES>, &recordMove}, {&refuse<EPERM>, &refuse<EACCES>}}) {
+        const TemporaryFolder folder;
+        std::string failure;
+        EXPECT_FALSE(DeviceIdentity::of(folder.path(), &failure, link, move).has_value());
+        EXPECT_EQ(failure, "cannot write " + folder.pathOf("device-id"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+    }
 }
 
 TEST(DeviceIdentityTest, TheDraftsOfARunThatDiedAreRemovedAtTheNextStart) {

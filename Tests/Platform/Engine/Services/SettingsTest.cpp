@@ -4,7 +4,10 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <vector>
 
 using namespace engine;
 using namespace testing;
@@ -13,6 +16,19 @@ namespace {
 
 class SettingsTest : public ServicesTest {
 protected:
+    // The system kills a process that writes past its file size limit, which here falls in the middle of the save.
+    void dieWhileSaving() {
+        const auto save = [&] {
+            const rlimit nothing{0, 0};
+            const rlimit half{5000, 5000};
+            setrlimit(RLIMIT_CORE, &nothing);
+            setrlimit(RLIMIT_FSIZE, &half);
+            std::signal(SIGXFSZ, SIG_DFL);
+            settings.setString("story", std::string(10'000, 'x'));
+        };
+        EXPECT_EXIT(save(), KilledBySignal(SIGXFSZ), "");
+    }
+
     Settings& settings = Settings::shared();
 };
 
@@ -63,21 +79,41 @@ TEST_F(SettingsTest, AFileFarLongerThanAnySettingsIsDamagedAndIsNotReadThrough) 
 TEST_F(SettingsTest, AKillDuringASaveLosesNoEarlierValue) {
     settings.setString("account", "asha");
     settings.setString("story", "short");
-
-    // The system kills a process that writes past its file size limit, which here falls in the middle of the save.
-    const auto dieWhileSaving = [&] {
-        const rlimit nothing{0, 0};
-        const rlimit half{5000, 5000};
-        setrlimit(RLIMIT_CORE, &nothing);
-        setrlimit(RLIMIT_FSIZE, &half);
-        std::signal(SIGXFSZ, SIG_DFL);
-        settings.setString("story", std::string(10'000, 'x'));
-    };
-    EXPECT_EXIT(dieWhileSaving(), KilledBySignal(SIGXFSZ), "");
+    dieWhileSaving();
 
     settings.reload();
     EXPECT_EQ(settings.getString("account"), "asha");
     EXPECT_EQ(settings.getString("story"), "short");
+}
+
+TEST_F(SettingsTest, WhatASaveThatDiedLeftIsClearedAtTheNextStartOnceItIsAnHourOld) {
+    namespace fs = std::filesystem;
+    settings.reload();
+    settings.setString("account", "asha");
+    dieWhileSaving();
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data.path())) {
+        if (entry.path().filename() != Settings::kFileName) left.push_back(entry.path());
+    }
+    ASSERT_THAT(left, SizeIs(1)) << "the save that died left its temporary";
+
+    const auto makeStale = [](const fs::path& path) {
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    };
+    makeStale(left.front());
+    data.write("settings.json.f1R2s3", "a save that is under way"); // by a run that is starting now
+    const std::string kept[] = {"settings.json.a1B2c", "settings.json.a1B2c3d", "settings.json~",
+                                "xsettings.json.a1B2c3"};
+    for (const std::string& name : kept) makeStale(data.write(name, "{}"));
+    fs::create_directory(data.pathOf("settings.json.d1R2c3"));
+    makeStale(data.pathOf("settings.json.d1R2c3"));
+
+    settings.reload();
+    EXPECT_FALSE(fs::exists(left.front()));
+    for (const std::string& name : kept) EXPECT_TRUE(data.has(name)) << name;
+    EXPECT_TRUE(data.has("settings.json.f1R2s3"));
+    EXPECT_TRUE(fs::is_directory(data.pathOf("settings.json.d1R2c3")));
+    EXPECT_EQ(settings.getString("account"), "asha");
 }
 
 TEST_F(SettingsTest, AFailedSaveIsReportedAndMadeUpForByAFlush) {
