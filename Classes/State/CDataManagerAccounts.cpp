@@ -10,13 +10,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <optional>
 
 namespace {
 
 constexpr char kAccountFileName[] = "SaveAccountInfo.Velmora";
 constexpr std::size_t kAccountsLoaded = 5;
+// The file holds the whole list of the run that wrote it, which grows by one with each new account logged in with,
+// though only the first five are loaded. No player logs in with a thousand, so a longer file is damaged.
+constexpr std::size_t kMostFileBytes = 1000 * sizeof(AccountInfo);
 
 using Accounts = std::vector<AccountInfo>;
 using Field = char[AccountInfo::kFieldSize];
@@ -57,10 +59,12 @@ std::optional<AccountInfo> makeRecord(std::string_view account, std::string_view
 }
 
 Accounts readFile(const std::string& path) {
+    // Files reads a regular file only: a pipe put in the file's place would hold up the launch.
+    const std::string content = engine::Files::shared().read(path, kMostFileBytes).value_or("");
     Accounts accounts;
-    std::ifstream file(path, std::ios::binary);
     AccountInfo raw;
-    for (std::size_t n = 0; n < kAccountsLoaded && file.read(reinterpret_cast<char*>(&raw), sizeof raw); ++n) {
+    for (std::size_t n = 0; n < std::min(kAccountsLoaded, content.size() / sizeof raw); ++n) {
+        std::memcpy(&raw, content.data() + n * sizeof raw, sizeof raw);
         if (const auto record = makeRecord(textIn(raw.m_szAccount), textIn(raw.m_szPassword))) {
             accounts.push_back(*record);
         }

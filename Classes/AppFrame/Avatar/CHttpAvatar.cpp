@@ -16,7 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
+#include <system_error>
 
 using namespace engine;
 
@@ -143,8 +144,11 @@ std::string CHttpAvatar::downloadingMarker() const {
 }
 
 std::string CHttpAvatar::myReadFile(const std::string& path) {
-    std::string text(kMaxMarkerSize, '\0');
-    std::ifstream(path, std::ios::binary).read(text.data(), kMaxMarkerSize);
+    // Files reads a regular file only: a pipe put in a marker's place would hold up the launch. A bare marker name,
+    // without an avatar directory, stands where the writer puts it, in the working directory.
+    std::error_code error;
+    const std::string text =
+        Files::shared().read(std::filesystem::absolute(path, error).string(), kMaxMarkerSize).value_or("");
     return text.substr(0, text.find('\0'));
 }
 

@@ -59,8 +59,8 @@ std::optional<Image> imageOf(const Surface& surface) {
     return image;
 }
 
-std::optional<Image> Image::load(const std::string& path) {
-    const std::optional<std::string> bytes = Files::shared().read(path);
+std::optional<Image> Image::load(const std::string& path, std::size_t mostBytes) {
+    const std::optional<std::string> bytes = Files::shared().read(path, mostBytes);
     if (!bytes || announcedPixelCount(*bytes).value_or(kMostPixels + 1) > kMostPixels) return std::nullopt;
     return imageOf(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE)));
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +18,10 @@ struct Image {
     int height = 0;
     std::vector<Pixel> pixels;
 
-    // A PNG or JPEG file, whatever its name ends in; nothing if it will not decode or is absurdly large.
-    static std::optional<Image> load(const std::string& path);
+    // A PNG or JPEG file, whatever its name ends in; nothing if it will not decode or is absurdly large, or if the file
+    // is longer than `mostBytes`, which it is not read beyond.
+    static std::optional<Image> load(const std::string& path,
+                                     std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
     bool savePng(const std::string& path) const;
 
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

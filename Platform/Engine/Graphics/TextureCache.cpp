@@ -1,17 +1,18 @@
 #include "Platform/Engine/Graphics/TextureCache.h"
 
 #include "Platform/Engine/Services/Files.h"
+#include "Platform/Engine/Services/HttpClient.h"
 #include "Platform/Engine/Services/Log.h"
 
 namespace engine {
 namespace {
 
 // Pictures from outside the assets are players' heads, shown small: a photograph is reduced to spare memory and
-// shimmer.
+// shimmer. A head comes in one web reply, and a file longer than any reply is not one.
 constexpr int kLargestForeignSide = 256;
 
 std::optional<Image> decode(const std::string& path, bool isAsset) {
-    std::optional<Image> image = Image::load(path);
+    std::optional<Image> image = isAsset ? Image::load(path) : Image::load(path, HttpClient::kLargestBody);
     if (!image) return std::nullopt;
     image->premultiplyAlpha();
     while (!isAsset && std::max(image->width, image->height) > kLargestForeignSide) image = image->halved();

@@ -20,7 +20,6 @@ constexpr char kProtocols[] = "http,https";
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kTransferTimeoutSeconds = 60;
 constexpr long kMostRedirects = 5;
-constexpr std::size_t kLargestBody = std::size_t{16} * 1024 * 1024;
 constexpr int kLongestSleepMilliseconds = 60'000;
 
 // One request on its way, with everything that libcurl points into.
@@ -119,7 +118,7 @@ private:
 
     static std::size_t appendToBody(char* bytes, std::size_t size, std::size_t count, void* target) {
         auto& body = *static_cast<std::string*>(target);
-        if (body.size() + size * count > kLargestBody) return 0;
+        if (body.size() + size * count > HttpClient::kLargestBody) return 0;
         body.append(bytes, size * count);
         return size * count;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -56,6 +57,9 @@ struct HttpResponse {
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
+
+    // A longer reply body counts as a failure. Whatever keeps a reply, a downloaded head say, reads it back no further.
+    static constexpr std::size_t kLargestBody = std::size_t{16} * 1024 * 1024;
 
     static HttpClient& shared();
 

@@ -5,12 +5,15 @@
 #include "Classes/State/CDataManager.h"
 #include "Platform/Engine/Services/Files.h"
 #include "Platform/Engine/Services/Md5.h"
+#include "Tests/Support/Basic/OversizedFile.h"
 #include "Tests/Support/ClientTest.h"
 #include "Tests/Support/NotificationLog.h"
 
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -109,6 +112,24 @@ TEST_F(AvatarCacheTest, APictureCutShortIsDeletedOnTheNextAskAndFetchedOnTheOneA
     EXPECT_FALSE(ask("a.png"));
     EXPECT_TRUE(ask("a.png"));
     EXPECT_THAT(web.requestsFor("/a.png"), SizeIs(2));
+}
+
+TEST_F(AvatarCacheTest, AHeadLongerThanAnyDownloadIsDeletedUnreadAndFetchedAgain) {
+    web.reply("/a.png", picture);
+    launch();
+    const std::string path = avatarFolder() + fileNameOf("a.png");
+    const OversizedFile vast(path, picture);
+    // Even one that ends as a picture ends.
+    std::ofstream(path, std::ios::binary | std::ios::app) << picture;
+
+    EXPECT_FALSE(ask("a.png"));
+    EXPECT_TRUE(vast.isLeftUnread());
+    EXPECT_FALSE(Files::isThere(path));
+    EXPECT_THAT(web.requestsFor("/a.png"), IsEmpty());
+
+    EXPECT_FALSE(ask("a.png"));
+    EXPECT_EQ(ask("a.png"), path);
+    EXPECT_EQ(std::filesystem::file_size(path), picture.size());
 }
 
 TEST_F(AvatarCacheTest, AFailedDownloadIsNotAskedForAgain) {

@@ -1,6 +1,7 @@
 #include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/State/CDataManager.h"
 #include "Tests/Classes/AppFrame/StageTest.h"
+#include "Tests/Support/Basic/OversizedFile.h"
 
 #include <set>
 
@@ -69,6 +70,14 @@ TEST_F(AvatarControlTest, ADownloadThatWillNotDecodeLeavesTheDefaultHead) {
     avatar->setAvatarWithUrl("bad.png", AvatarControl::headPicture(3));
     EXPECT_EQ(headOf(avatar), AvatarControl::headPicture(3));
     takeMissingAssets();
+}
+
+TEST_F(AvatarControlTest, AHeadLongerThanAnyDownloadIsNotReadThroughAndLeavesTheDefaultHead) {
+    AvatarControl* avatar = putAvatar();
+    const OversizedFile vast(scratch.pathOf("vast.png"), pngOf(kRed));
+    avatar->setAvatarWithFullPath(scratch.pathOf("vast.png"));
+    EXPECT_TRUE(vast.isLeftUnread());
+    EXPECT_EQ(headOf(avatar), AvatarControl::headPicture(0));
 }
 
 TEST_F(AvatarControlTest, LocalPicturesNeedNoCache) {

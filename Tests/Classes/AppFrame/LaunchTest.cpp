@@ -19,8 +19,12 @@
 #include "Platform/Engine/Services/Audio.h"
 #include "Platform/Engine/Services/Files.h"
 #include "Platform/Engine/Services/Settings.h"
+#include "Tests/Support/Basic/WaitingPipe.h"
 #include "Tests/Support/ClientTest.h"
 #include "Tests/Support/NotificationLog.h"
+
+#include <filesystem>
+#include <memory>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -223,6 +227,36 @@ TEST_P(FirstScreenTest, IsTheLobbyOnlyForARememberedLoginThatIsNoGuests) {
 INSTANTIATE_TEST_SUITE_P(Settings, FirstScreenTest,
                          testing::Values(FirstScreen{false, "", false}, FirstScreen{true, "guest", false},
                                          FirstScreen{true, "registeredUser", true}));
+
+// What another application may leave in the place of the small files that the launch reads.
+enum class StandIn { Pipe, Folder };
+
+class StandInTest : public LaunchTest, public testing::WithParamInterface<StandIn> {};
+
+TEST_P(StandInTest, ForASmallFileOfTheDataFolderIsDamagedAndTheLaunchGoesOn) {
+    std::filesystem::create_directories(avatarFolder());
+    std::vector<std::pair<std::string, std::unique_ptr<WaitingPipe>>> files;
+    for (const char* name : {"SaveAccountInfo.Velmora", "Downloadingfile.Velmora", "Uploadingfile.Velmora"}) {
+        const std::string path = avatarFolder() + name;
+        if (GetParam() == StandIn::Pipe) {
+            files.emplace_back(name, std::make_unique<WaitingPipe>(path));
+        } else {
+            std::filesystem::create_directory(path);
+            files.emplace_back(name, nullptr);
+        }
+    }
+    logIn();
+
+    EXPECT_NE(onStage<CMainMenuVEZ>(), nullptr);
+    EXPECT_THAT(CDataManager::sharedDataManager()->m_vcAccountInfo, IsEmpty());
+    EXPECT_THAT(web.requestsFor("/ports/facenew/upload"), IsEmpty());
+    for (const auto& [name, pipe] : files) EXPECT_FALSE(pipe && pipe->wasOpened()) << name << " was opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolder, StandInTest, testing::Values(StandIn::Pipe, StandIn::Folder),
+                         [](const testing::TestParamInfo<StandIn>& info) {
+                             return info.param == StandIn::Pipe ? "Pipe" : "Folder";
+                         });
 
 TEST_F(LaunchTest, EachSwitchLeavesTheNewScreenAloneOnStage) {
     logIn();
