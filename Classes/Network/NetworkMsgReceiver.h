@@ -32,9 +32,11 @@ public:
     // receive queue, in records or in the bytes of their bodies, and reads on after the next drain. Nothing is dropped:
     // the servers wait, as their sockets fill, and the heartbeat goes on. In the foreground each frame's drain empties
     // the queue, so it needs room only for what arrives between two frames: a hall answers requests and tells of a
-    // table's events, a few packets a frame, and 16 MiB holds four of the largest frames. In the background no frame
-    // drains, and without the bound a server that sends as fast as the socket takes keeps all it sends in memory.
-    static constexpr size_t kMaxWaitingRecords = 4096;
+    // table's events, a few packets a frame. 16 MiB holds four of the largest frames; 65536 records cost some 2.5 MiB
+    // besides their bodies, and one drain dispatches them in about 20 ms, so that even a burst of that many small
+    // packets is taken in one frame. In the background no frame drains, and without the bound a server that sends as
+    // fast as the socket takes keeps all it sends in memory.
+    static constexpr size_t kMaxWaitingRecords = 65536;
     static constexpr size_t kMaxWaitingBytes = size_t{16} * 1024 * 1024;
     // While a table is shown, the network thread stops reading from the game server once more than these wait for the
     // table, in the two queues together, in records or in the bytes of their bodies, and reads on when the table has
