@@ -7,12 +7,10 @@
 
 namespace {
 
-// Taken out before it is handled, because a handler may add to the queue or clear it.
-ReceivedPacket takeOldest(std::deque<ReceivedPacket>& queue) {
-    ReceivedPacket packet = std::move(queue.front());
-    queue.pop_front();
-    return packet;
-}
+constexpr PacketQueue::Weight kMaxWaiting{NetworkMsgReceiver::kMaxWaitingRecords, NetworkMsgReceiver::kMaxWaitingBytes};
+constexpr PacketQueue::Weight kMaxWaitingTable{NetworkMsgReceiver::kMaxWaitingTableRecords,
+                                               NetworkMsgReceiver::kMaxWaitingTableBytes};
+constexpr PacketQueue::Weight kCaughtUpTable{kMaxWaitingTable.records / 2, kMaxWaitingTable.bytes / 2};
 
 } // namespace
 
@@ -37,27 +35,27 @@ void NetworkMsgReceiver::SendMsgToNetwork(const PB::Packet& packet) {
 
 void NetworkMsgReceiver::PushRecvPacketQueue(const PB::Packet& packet) {
     const std::lock_guard lock(m_recvMutex);
-    m_recvQueue.push_back({commandOf(packet), packet.serialized()});
-    m_recvBytes += packet.serialized().size();
+    m_recvQueue.push({commandOf(packet), packet.serialized()});
 }
 
-bool NetworkMsgReceiver::holdsBackGameServer() {
+bool NetworkMsgReceiver::holdBackIfBehind(Source source) {
     const std::lock_guard lock(m_recvMutex);
-    const size_t records = m_recvQueue.size() + m_sharedGameLogicRecords.load(std::memory_order_relaxed);
-    const size_t bytes = m_recvBytes + m_sharedGameLogicBytes.load(std::memory_order_relaxed);
-    if (m_bTableShown && (records > kMaxWaitingTableRecords || bytes > kMaxWaitingTableBytes)) m_bGameServerHeld = true;
-    return m_bGameServerHeld;
+    if (m_recvQueue.weight().exceeds(kMaxWaiting)) m_bAllHeld = true;
+    const PacketQueue::Weight forTable = m_recvQueue.weight() + m_gameLogicQueue.weight();
+    if (source == Source::GameServer && m_bTableShown && forTable.exceeds(kMaxWaitingTable)) m_bGameServerHeld = true;
+    return isHoldingBack(source);
+}
+
+bool NetworkMsgReceiver::isHoldingBack(Source source) {
+    const std::lock_guard lock(m_recvMutex);
+    return m_bAllHeld || (source == Source::GameServer && m_bGameServerHeld);
 }
 
 size_t NetworkMsgReceiver::PopRecvPacketQueue() {
     const std::lock_guard lock(m_recvMutex);
     size_t count = 0;
-    for (; !m_recvQueue.empty(); ++count) {
-        ReceivedPacket packet = takeOldest(m_recvQueue);
-        m_recvBytes -= packet.body.size();
-        OnMessage(packet);
-    }
-    releaseGameServerIfCaughtUp();
+    for (; !m_recvQueue.empty(); ++count) OnMessage(m_recvQueue.takeOldest());
+    releaseHoldsThatEnded();
     return count;
 }
 
@@ -68,56 +66,46 @@ void NetworkMsgReceiver::OnMessage(const ReceivedPacket& packet) {
 
 // Every packet leaves a record, and so costs the table a frame; only the table's own need their bodies.
 void NetworkMsgReceiver::keepForTable(const ReceivedPacket& packet) {
-    m_gameLogicQueue.push_back({packet.command, m_tableRoutes.handles(packet.command) ? packet.body : std::string()});
-    m_gameLogicBytes += m_gameLogicQueue.back().body.size();
-    while (!m_bTableShown && m_gameLogicQueue.size() > kMaxIdleGameLogicRecords) takeGameLogicRecord();
-    weighGameLogicQueue();
+    m_gameLogicQueue.push({packet.command, m_tableRoutes.handles(packet.command) ? packet.body : std::string()});
+    while (!m_bTableShown && m_gameLogicQueue.size() > kMaxIdleGameLogicRecords) m_gameLogicQueue.takeOldest();
 }
 
-ReceivedPacket NetworkMsgReceiver::takeGameLogicRecord() {
-    ReceivedPacket record = takeOldest(m_gameLogicQueue);
-    m_gameLogicBytes -= record.body.size();
-    return record;
-}
-
-void NetworkMsgReceiver::weighGameLogicQueue() {
-    m_sharedGameLogicRecords.store(m_gameLogicQueue.size(), std::memory_order_relaxed);
-    m_sharedGameLogicBytes.store(m_gameLogicBytes, std::memory_order_relaxed);
-}
-
-void NetworkMsgReceiver::releaseGameServerIfCaughtUp() {
-    const size_t records = m_recvQueue.size() + m_gameLogicQueue.size();
-    const size_t bytes = m_recvBytes + m_gameLogicBytes;
-    const bool caughtUp = records <= kMaxWaitingTableRecords / 2 && bytes <= kMaxWaitingTableBytes / 2;
-    if (!m_bGameServerHeld || (m_bTableShown && !caughtUp)) return;
-
-    m_bGameServerHeld = false;
-    if (NetworkClient* client = m_pNetworkClient) client->resumeRoomReading();
+// Each hold ends by its own rule, and one word has the client read on: a link that another hold keeps waits again at
+// its first read.
+void NetworkMsgReceiver::releaseHoldsThatEnded() {
+    bool released = false;
+    if (m_bAllHeld && !m_recvQueue.weight().exceeds(kMaxWaiting)) {
+        m_bAllHeld = false;
+        released = true;
+    }
+    const PacketQueue::Weight forTable = m_recvQueue.weight() + m_gameLogicQueue.weight();
+    if (m_bGameServerHeld && (!m_bTableShown || !forTable.exceeds(kCaughtUpTable))) {
+        m_bGameServerHeld = false;
+        released = true;
+    }
+    if (NetworkClient* client = m_pNetworkClient; released && client) client->resumeReading();
 }
 
 void NetworkMsgReceiver::setTableShown(bool shown) {
     const std::lock_guard lock(m_recvMutex);
     m_bTableShown = shown;
-    releaseGameServerIfCaughtUp();
+    releaseHoldsThatEnded();
 }
 
 void NetworkMsgReceiver::HandleGameLogicData() {
     if (m_gameLogicQueue.empty()) return;
-    ReceivedPacket record = takeGameLogicRecord();
-    weighGameLogicQueue();
+    ReceivedPacket record = m_gameLogicQueue.takeOldest();
     {
         const std::lock_guard lock(m_recvMutex);
-        releaseGameServerIfCaughtUp();
+        releaseHoldsThatEnded();
     }
     OnGameMessage(record);
 }
 
 void NetworkMsgReceiver::ClearGameLogicData() {
     m_gameLogicQueue.clear();
-    m_gameLogicBytes = 0;
-    weighGameLogicQueue();
     const std::lock_guard lock(m_recvMutex);
-    releaseGameServerIfCaughtUp();
+    releaseHoldsThatEnded();
 }
 
 void NetworkMsgReceiver::OnGameMessage(const ReceivedPacket& packet) {

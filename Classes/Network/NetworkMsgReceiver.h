@@ -1,17 +1,16 @@
 // The GL thread's end of the network. Packets and connection events wait in the receive queue for the next frame, when
 // each is dispatched by command (see Handlers/); the table's own messages wait again, in the game-logic queue, so that
-// the table plays them at its pace. While a table is shown, a game server that sends faster than that pace is made to
-// wait: see kMaxWaitingTableRecords.
+// the table plays them at its pace. A server that sends faster than the frames take, or while a table is shown faster
+// than the table plays, is made to wait: see kMaxWaitingRecords and kMaxWaitingTableRecords.
 #pragma once
 
 #include "Classes/Network/Command.h"
 #include "Classes/Network/MessageRouter.h"
+#include "Classes/Network/PacketQueue.h"
 
 #include <atomic>
 #include <cstddef>
-#include <deque>
 #include <mutex>
-#include <string>
 
 class NetworkClient;
 
@@ -22,16 +21,23 @@ namespace GameServer {
 class GameServerLogicData;
 }
 
-// What the client reads of an envelope.
-struct ReceivedPacket {
-    Command command;
-    std::string body;
-};
-
 class NetworkMsgReceiver {
 public:
+    // The connection that a read is from.
+    enum class Source { Dispatch, GameServer, PayOrder };
+
     // While no table is shown, the game-logic queue keeps only this many of its newest records.
     static constexpr size_t kMaxIdleGameLogicRecords = 256;
+    // Whatever is on screen, the network thread stops reading from every server once more than these wait in the
+    // receive queue, in records or in the bytes of their bodies, and reads on after the next drain. Nothing is dropped:
+    // the servers wait, as their sockets fill, and the heartbeat goes on. In the foreground each frame's drain empties
+    // the queue, so it needs room only for what arrives between two frames: a hall answers requests and tells of a
+    // table's events, a few packets a frame. 16 MiB holds four of the largest frames; 65536 records cost some 2.5 MiB
+    // besides their bodies, and one drain dispatches them in about 20 ms, so that even a burst of that many small
+    // packets is taken in one frame. In the background no frame drains, and without the bound a server that sends as
+    // fast as the socket takes keeps all it sends in memory.
+    static constexpr size_t kMaxWaitingRecords = 65536;
+    static constexpr size_t kMaxWaitingBytes = size_t{16} * 1024 * 1024;
     // While a table is shown, the network thread stops reading from the game server once more than these wait for the
     // table, in the two queues together, in records or in the bytes of their bodies, and reads on when the table has
     // taken them down to half. Nothing is dropped: the server waits, as its socket fills. The table takes a record a
@@ -47,9 +53,13 @@ public:
     void setNetworkClient(NetworkClient* client) { m_pNetworkClient = client; }
     void SendMsgToNetwork(const PB::Packet& packet);
     void PushRecvPacketQueue(const PB::Packet& packet);
-    // Network thread, before each read from the game server: true while the shown table is too far behind. The receiver
-    // then has the client read on once the table has caught up.
-    bool holdsBackGameServer();
+    // Network thread, before each read: holds the source back while too much waits, and returns whether it must wait.
+    // The receiver has the client read on once a drain, or for the game server the table, has taken enough.
+    bool holdBackIfBehind(Source source);
+    // Whether a read from the source would now wait.
+    bool isHoldingBack(Source source);
+    // What waits in the receive queue.
+    PacketQueue::Weight receivedWeight() const { return m_recvQueue.weight(); }
 
     // Once a frame: dispatches all that has arrived, and returns how many packets that was.
     size_t PopRecvPacketQueue();
@@ -69,25 +79,22 @@ private:
     NetworkMsgReceiver();
 
     void keepForTable(const ReceivedPacket& packet);
-    ReceivedPacket takeGameLogicRecord();
-    void weighGameLogicQueue();
     // With the receive lock held.
-    void releaseGameServerIfCaughtUp();
+    void releaseHoldsThatEnded();
 
     std::atomic<NetworkClient*> m_pNetworkClient = nullptr;
 
     // Held for a whole drain, which makes a flooding server wait; recursive, so that a handler may push. It guards all
     // that the network thread weighs, the shown table included.
     std::recursive_mutex m_recvMutex;
-    std::deque<ReceivedPacket> m_recvQueue;
-    size_t m_recvBytes = 0;
+    PacketQueue m_recvQueue;
+    // Every server waits for the next drain.
+    bool m_bAllHeld = false;
+    // The game server waits for the table.
     bool m_bGameServerHeld = false;
 
-    std::deque<ReceivedPacket> m_gameLogicQueue;
-    size_t m_gameLogicBytes = 0;
-    // The game-logic queue's weight as the network thread sees it; only the GL thread writes it.
-    std::atomic<size_t> m_sharedGameLogicRecords = 0;
-    std::atomic<size_t> m_sharedGameLogicBytes = 0;
+    // The GL thread's alone; the network thread reads only its weight.
+    PacketQueue m_gameLogicQueue;
     bool m_bTableShown = false;
 
     MessageRouter m_arrivalRoutes;

@@ -23,6 +23,13 @@ using Server = ScriptedHall::Server;
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr std::chrono::seconds kPatience{60};
 
+NetworkMsgReceiver::Source sourceOf(Server server) {
+    using Source = NetworkMsgReceiver::Source;
+    return server == Server::Dispatch ? Source::Dispatch
+           : server == Server::Game   ? Source::GameServer
+                                      : Source::PayOrder;
+}
+
 template <class Condition>
 bool await(Condition holds) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -136,10 +143,14 @@ void ScriptedHall::deliver() {
 }
 
 // The client has its turn first, with all that the hall had sent by then: if the hall then finds nothing to read, to
-// accept or to answer, neither side has more to say. Whatever the hall does costs another round.
+// accept or to answer, neither side has more to say. Whatever the hall does costs another round. A server whose client
+// waits for its receiver says no more until the receiver lets it go.
 bool ScriptedHall::exchange() {
     const auto allPorts = {Server::Dispatch, Server::Game, Server::PayOrder};
-    const bool delivered = std::ranges::all_of(allPorts, [&](Server server) { return portOf(server).hasDelivered(); });
+    const bool delivered = std::ranges::all_of(allPorts, [&](Server server) {
+        return portOf(server).hasDelivered() ||
+               NetworkMsgReceiver::sharedNetworkMsgReceiver()->isHoldingBack(sourceOf(server));
+    });
     awaitNetworkThread();
 
     bool active = false;
@@ -217,6 +228,12 @@ void ScriptedHall::sendBytes(std::string_view bytes, Server server) {
     EXPECT_TRUE(connected || m_answering) << "the client is not connected to that server";
     portOf(server).queue(bytes);
     settle();
+}
+
+size_t ScriptedHall::sendUndrained(std::string_view bytes, Server server) {
+    portOf(server).queue(bytes);
+    deliver();
+    return portOf(server).unsent();
 }
 
 size_t ScriptedHall::offer(std::string_view bytes) {

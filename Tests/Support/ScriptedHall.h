@@ -52,7 +52,8 @@ public:
 
     // Moves all bytes both ways and lets the client dispatch what it received, until neither side has more to say.
     void settle();
-    // Moves the bytes only: what the client received stays in its receive queue, for its next frame.
+    // Moves the bytes only: what the client received stays in its receive queue, for its next frame. A client that
+    // stops reading, with its receive queue full, is taken to be at rest.
     void deliver();
 
     // The hall answers two requests by itself: the server list with its own game server, and the login with this.
@@ -78,6 +79,9 @@ public:
     // Sends from the game server as sendBytes does, to a client that may stop reading: moves bytes and lets the client
     // dispatch only until it takes no more. Returns how many bytes still wait in the hall.
     size_t offer(std::string_view bytes);
+    // Sends as sendBytes does, but as to a client in the background, whose receive queue no frame drains: moves bytes
+    // until the client takes no more. Returns how many bytes still wait in the hall.
+    size_t sendUndrained(std::string_view bytes, Server server = Server::Game);
 
     // Closes the client's connection; the server goes on listening.
     void cut(Server server = Server::Game);

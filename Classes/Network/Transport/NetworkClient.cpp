@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -48,11 +49,15 @@ void NetworkClient::stop() {
     postErrand([this] { thread().stop(); });
 }
 
-void NetworkClient::resumeRoomReading() {
+void NetworkClient::resumeReading() {
     // An errand, since a closing game server removes the client's own posts: the next connection may be the one that
     // waits.
     postErrand([this] {
-        if (m_room.socket) OnRoomSocketRead();
+        for (const auto& [link, readOn] : {std::pair{&m_dispatch, &NetworkClient::OnDispatchSocketRead},
+                                           std::pair{&m_room, &NetworkClient::OnRoomSocketRead},
+                                           std::pair{&m_tarnwick, &NetworkClient::OnTarnwickSocketRead}}) {
+            if (link->socket && std::exchange(link->waiting, false)) (this->*readOn)();
+        }
     });
 }
 
@@ -124,6 +129,7 @@ void NetworkClient::connect(Link& link, const std::string& host, uint32_t port, 
     // An open predecessor reports its end as it goes.
     link.socket = std::make_unique<XmppSocket>(true);
     link.received.clear();
+    link.waiting = false;
 
     link.socket->connected.connect(this, slots.connected);
     link.socket->readable.connect(this, slots.read);

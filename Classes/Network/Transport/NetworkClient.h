@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/Network/Command.h"
+#include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/Transport/Framing.h"
 #include "Classes/Network/Transport/NetworkApplication.h"
 #include "Classes/Network/Transport/XmppSocket.h"
@@ -28,8 +29,8 @@ public:
     void SendMsgToNetwork(const PB::Packet& packet);
     // Ends the message loop, after everything posted before.
     void stop();
-    // Reads on from the game server, which waited while the table was behind (see NetworkMsgReceiver).
-    void resumeRoomReading();
+    // Reads on from every server that waited for the receiver (see NetworkMsgReceiver::holdBackIfBehind).
+    void resumeReading();
 
     void OnMessage(threading::Message& message) override;
     void DispatchCloseSocket();
@@ -37,9 +38,11 @@ public:
 private:
     struct Link {
         const char* name;
+        NetworkMsgReceiver::Source source;
         threading::SocketAddress address;
         std::unique_ptr<XmppSocket> socket;
         std::string received; // not yet cut into frames
+        bool waiting = false; // for the receiver's word to read on
 
         bool isOpen() const { return socket && socket->state() == AsyncSocket::State::Open; }
     };
@@ -106,8 +109,8 @@ private:
     static constexpr size_t kSendBufferSize = 65536;
 
     Errands m_errands;
-    Link m_dispatch{"dispatch"};
-    Link m_tarnwick{"pay-order"};
-    Link m_room{"game"};
+    Link m_dispatch{"dispatch", NetworkMsgReceiver::Source::Dispatch};
+    Link m_tarnwick{"pay-order", NetworkMsgReceiver::Source::PayOrder};
+    Link m_room{"game", NetworkMsgReceiver::Source::GameServer};
     std::array<char, kSendBufferSize> m_sendBuffer{};
 };

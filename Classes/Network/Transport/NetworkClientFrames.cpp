@@ -72,13 +72,13 @@ bool NetworkClient::write(Link& link, const char* frame, size_t length) {
     return true;
 }
 
-// A link that stops reading hears from its socket again only once it reads on, so the game server, left unread while
-// the table is behind, waits for the receiver's word.
+// A link that stops reading hears from its socket again only once it reads on, so a server left unread while too much
+// waits for the GL thread waits for the receiver's word.
 void NetworkClient::read(Link& link, Cutter cutter) {
     NetworkMsgReceiver* const receiver = NetworkMsgReceiver::sharedNetworkMsgReceiver();
     std::array<char, kReadChunkSize> chunk;
-    for (size_t count = 0; !(&link == &m_room && receiver->holdsBackGameServer()) &&
-                           link.socket->Read(chunk.data(), chunk.size(), &count);) {
+    const auto waits = [&] { return link.waiting = receiver->holdBackIfBehind(link.source); };
+    for (size_t count = 0; !waits() && link.socket->Read(chunk.data(), chunk.size(), &count);) {
         link.received.append(chunk.data(), count);
 
         const Consumed consumed = (this->*cutter)(link.received);

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <future>
+#include <numeric>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -175,6 +176,73 @@ TEST_F(ConnectionTest, AFrameMayHaveFourMebibytesAndNoMore) {
         posts.take();
     }
     EXPECT_TRUE(log.contains("Closing the game connection"));
+}
+
+// Presents of chips between two others, numbered by their giver so that their order shows, and each made longer by a
+// field that nobody reads.
+std::string presentFlood(size_t presents, size_t padding) {
+    std::string flood;
+    for (size_t i = 0; i < presents; ++i) {
+        GameServer::GameServerPresentScoreResponse present;
+        present.set_result(GameServer::RESULT_SUCCESS);
+        present.set_useridfrom(i);
+        present.set_useridto(ScriptedHall::kMyUserID + 1);
+        present.set_scorefrom(1);
+        present.set_scoreto(1);
+        const std::string unread = padding > 0 ? wire({{100, std::string(padding, 'x')}}) : "";
+        flood += ScriptedHall::frame(Command::PresentScoreResponse, present.SerializeAsString() + unread);
+    }
+    return flood;
+}
+
+TEST_F(ConnectionTest, AFloodThatNoFrameDrainsWaitsInTheServerAndArrivesInOrderOnceFramesResume) {
+    using Receiver = NetworkMsgReceiver;
+    const PacketQueue::Weight bound{Receiver::kMaxWaitingRecords, Receiver::kMaxWaitingBytes};
+    const struct {
+        Server server;
+        size_t presents;
+        size_t padding;
+    } floods[] = {
+        // Many short ones pass the bound in count, few long ones in bytes.
+        {Server::Game, 4 * Receiver::kMaxWaitingRecords, 0},
+        {Server::Game, 4 * Receiver::kMaxWaitingBytes / 65536, 65536},
+        {Server::Dispatch, 4 * Receiver::kMaxWaitingRecords, 0},
+        {Server::Dispatch, 4 * Receiver::kMaxWaitingBytes / 65536, 65536},
+    };
+
+    hall.logIn();
+    int beats = hall.awaitHeartbeats(1);
+    std::vector<uint64_t> seen;
+    engine::Object observer;
+    engine::NotificationCenter::shared().observe(observer, NOTIFICATION_PRESENT_SCORE, [&](engine::Object* present) {
+        seen.push_back(messageOf<GameServer::GameServerPresentScoreResponse>(present)->useridfrom());
+    });
+
+    for (const auto& flood : floods) {
+        SCOPED_TRACE(fmt::format("server {}, padding {}", static_cast<int>(flood.server), flood.padding));
+        seen.clear();
+        // As in the background: no frame is drawn, so nothing drains the receive queue.
+        const size_t unsent = hall.sendUndrained(presentFlood(flood.presents, flood.padding), flood.server);
+        const PacketQueue::Weight held = receiver.receivedWeight();
+        // The short ones fit in the sockets' buffers.
+        if (flood.padding > 0) EXPECT_GT(unsent, 0U) << "the server waits";
+        EXPECT_TRUE(held.exceeds(bound)) << held.records << " records, " << held.bytes << " bytes";
+        EXPECT_FALSE(held.exceeds(bound + bound)) << held.records << " records, " << held.bytes << " bytes";
+        EXPECT_EQ(hall.sendUndrained("", flood.server), unsent) << "nothing more is read while no frame drains";
+        EXPECT_EQ(receiver.receivedWeight().records, held.records);
+
+        client.thread().advanceClock(30s);
+        hall.sendUndrained("", flood.server);
+        EXPECT_EQ(hall.heartbeats(), ++beats) << "the heartbeat goes on";
+        EXPECT_THAT(seen, IsEmpty());
+
+        // Frames again.
+        hall.settle();
+        std::vector<uint64_t> numbers(flood.presents);
+        std::iota(numbers.begin(), numbers.end(), 0);
+        EXPECT_EQ(seen, numbers);
+        EXPECT_TRUE(hall.isConnected(flood.server));
+    }
 }
 
 TEST_F(ConnectionTest, ARequestTooLargeForTheSendBufferIsRefused) {
