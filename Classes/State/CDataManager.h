@@ -162,7 +162,10 @@ public:
     void appendNewRecievedXiaolaba(const XiaolabaHistoryItem& item);
     engine::Size getXiaolabaLabelSizeAtIndex(uint32_t) const { return {}; }
     void InitQuickChatVoice();
-    // A typed line, or the words of a quick phrase; empty for anything else.
+    // A typed line is at most this long on the wire; one from a server that sends more is cut to it.
+    static constexpr std::size_t kMostTypedChatBytes = 64;
+    // A typed line, cut between two characters to its first kMostTypedChatBytes, or the words of a quick phrase;
+    // empty for anything else.
     std::string textOfTableChat(const GameServer::GameServerTableChat& chat) const;
     // Files a typed line or a quick phrase; false when the chat gives no text to keep.
     bool appendTableChat(const GameServer::GameServerTableChat& chat);

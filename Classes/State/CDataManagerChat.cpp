@@ -4,6 +4,7 @@
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/AppFrame/Text/StrUtils.h"
+#include "Classes/AppFrame/Text/Unicode.h"
 #include "Classes/State/Containers.h"
 #include "Platform/Engine/Core/NotificationCenter.h"
 
@@ -29,7 +30,7 @@ void CDataManager::InitQuickChatVoice() {
 }
 
 std::string CDataManager::textOfTableChat(const GameServer::GameServerTableChat& chat) const {
-    if (chat.chattype() == GameServer::CHAT_TYPE_TEXT) return chat.msg();
+    if (chat.chattype() == GameServer::CHAT_TYPE_TEXT) return cutUtf8(chat.msg(), kMostTypedChatBytes);
     if (chat.chattype() != GameServer::CHAT_TYPE_QUICK_PHRASE) return {};
     const std::string* phrase = findAt(m_vcQuickChatVoice, leadingInt(chat.msg()));
     return phrase ? localized(*phrase) : std::string();

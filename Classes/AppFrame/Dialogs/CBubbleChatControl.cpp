@@ -58,13 +58,15 @@ CBubbleChatControl* CBubbleChatControl::Create(int seat, int position) {
 void CBubbleChatControl::ShowChatMsg(const std::string& text) {
     const Place& place = placeOf(m_iPosition);
     removeAllChildren();
-    if (StripLabel* background = GetCellItemBg(text, place.growsLeft)) {
+    // Laid out once, to be measured and then shown.
+    Label* line = makeLabel(kText, text);
+    if (StripLabel* background = GetCellItemBg(line->contentSize().width, place.growsLeft)) {
         background->setAnchor({place.growsLeft ? 1 : 0, 0});
         addChild(background, 1);
 
         // The lowest third of the picture is the bubble's tail.
         const Size size = background->contentSize();
-        addTo(*background, makeLabel(kText, text), 2)->setPosition({size.width / 2, size.height * 2 / 3});
+        addTo(*background, line, 2)->setPosition({size.width / 2, size.height * 2 / 3});
     }
     setPosition(place.corner.position());
     setVisible(true);
@@ -73,8 +75,7 @@ void CBubbleChatControl::ShowChatMsg(const std::string& text) {
     scheduleOnce(&CBubbleChatControl::OnShowChatMsgTimeout, kSecondsShown);
 }
 
-StripLabel* CBubbleChatControl::GetCellItemBg(const std::string& text, bool growsLeft) {
-    const float textWidth = makeLabel(kText, text)->contentSize().width;
+StripLabel* CBubbleChatControl::GetCellItemBg(float textWidth, bool growsLeft) {
     const std::string picture = fmt::format("img_bubble_chat_Background-{:d}.png", growsLeft);
     return StripLabel::create(cellsFor(textWidth), picture, kCell.size(), kLeftEnd);
 }

@@ -27,8 +27,8 @@ public:
     CBubbleChatControlDelegated* m_pDelegate = nullptr;
 
 private:
-    // A row of picture cells that is wide enough for the text; null if the picture is missing.
-    static engine::StripLabel* GetCellItemBg(const std::string& text, bool growsLeft);
+    // A row of picture cells that is wide enough for a text of that width; null if the picture is missing.
+    static engine::StripLabel* GetCellItemBg(float textWidth, bool growsLeft);
     void OnShowChatMsgTimeout();
 
     int m_iPosition = 0;

@@ -20,9 +20,17 @@ struct Line {
     int width;
 };
 
+constexpr std::size_t kMostBytes = 4 * TextLayout::kMostCharacters;
+
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 std::u32string decode(std::string_view text, bool asOneLine) {
     std::u32string characters;
-    for (const char32_t character : utf8::utf8to32(utf8::replace_invalid(text))) {
+    // A cut text of invalid bytes may decode to more marks than it has characters.
+    for (const char32_t character : utf8::utf8to32(utf8::replace_invalid(TextLayout::laidOutPart(text)))) {
+        if (characters.size() == TextLayout::kMostCharacters) break;
         if (character == U'\t' || (character == U'\n' && asOneLine)) {
             characters += U' ';
         } else if (character >= U' ' || character == U'\n') {
@@ -73,6 +81,14 @@ float offsetFor(Alignment alignment, float spare) {
 }
 
 } // namespace
+
+std::string_view TextLayout::laidOutPart(std::string_view text) {
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size() && end < kMostBytes; ++end) {
+        if (!isContinuation(text[end]) && characters++ == kMostCharacters) break;
+    }
+    return text.substr(0, end);
+}
 
 TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
     const float pixelsPerPoint = Director::shared().contentScale();

@@ -7,7 +7,7 @@ namespace engine {
 Label* Label::create(std::string_view text, std::string_view font, float fontSize, Size box, Align align,
                      VerticalAlign verticalAlign) {
     auto* label = make<Label>();
-    label->m_text = text;
+    label->m_text = TextLayout::laidOutPart(text);
     label->m_style = {std::string(font), fontSize, box, align, verticalAlign};
     label->layOut();
     return label;
@@ -19,8 +19,9 @@ Label::Label() {
 }
 
 void Label::setText(std::string_view text) {
-    if (text == m_text) return;
-    m_text = text;
+    const std::string_view shown = TextLayout::laidOutPart(text);
+    if (shown == m_text) return;
+    m_text = shown;
     layOut();
 }
 

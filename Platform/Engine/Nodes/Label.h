@@ -12,7 +12,7 @@ class Label : public Node {
 public:
     // Never null. Without a box the label is as large as its text. In a box the text wraps at the box's width; a height
     // of 0 is free; in a box only one line high a text too wide shrinks to fit, and lines below a box's bottom are left
-    // out.
+    // out. A label keeps only as much of a text as is laid out (TextLayout::kMostCharacters).
     static Label* create(std::string_view text, std::string_view font, float fontSize, Size box = {},
                          Align align = Align::Centre, VerticalAlign verticalAlign = VerticalAlign::Top);
     Label();

@@ -1,4 +1,5 @@
 #include "Platform/Engine/Graphics/Renderer.h"
+#include "Platform/Engine/Graphics/TextLayout.h"
 #include "Platform/Engine/Graphics/TextureCache.h"
 #include "Platform/Engine/Nodes/ProgressTimer.h"
 #include "Platform/Engine/Nodes/StripLabel.h"
@@ -163,6 +164,44 @@ TEST_F(DrawingTest, LabelsMeasureWrapAndShrink) {
     label->setAlignment(Align::Right, VerticalAlign::Bottom);
     EXPECT_NEAR(inkBounds().right(), 149, 1.5);
     EXPECT_NEAR(inkBounds().bottom(), 55, 1);
+}
+
+TEST_F(DrawingTest, AVastTextIsLaidOutOnlyToTheBoundAndATextWithinItWhole) {
+    constexpr std::size_t kMost = TextLayout::kMostCharacters;
+    constexpr std::size_t kVast = std::size_t{4} << 20;
+    const TextStyle style{"Arial", 10};
+    // Three bytes each, so that the bound in characters is not one in bytes.
+    const auto wide = [](std::size_t count) {
+        std::string text;
+        while (count-- > 0) text += "好";
+        return text;
+    };
+    const std::string within = wide(kMost);
+    const TextLayout whole = TextLayout::of(within, style);
+    EXPECT_EQ(whole.glyphs.size(), kMost);
+    EXPECT_EQ(whole.size.width, kMost * TextLayout::of("好", style).size.width);
+    EXPECT_EQ(Label::create(within, "Arial", 10)->text(), within);
+
+    const std::string longer = within + wide(kVast / 3);
+    EXPECT_EQ(TextLayout::of(longer, style).size, whole.size);
+    EXPECT_EQ(Label::create(longer, "Arial", 10)->text(), within);
+
+    const std::string words = [] {
+        std::string text;
+        while (text.size() < kVast) text += "Wordy ok\n ";
+        return text;
+    }();
+    for (const std::string& vast : {words, std::string(kVast, '\xBF'), std::string(kVast, ' ')}) {
+        for (const Size box : {Size{}, Size{40, 0}, Size{100, 12}}) {
+            TextStyle boxed = style;
+            boxed.box = box;
+            const TextLayout layout = TextLayout::of(vast, boxed);
+            EXPECT_LE(layout.glyphs.size(), kMost) << vast.substr(0, 10);
+            EXPECT_LE(layout.size.height, kMost * whole.size.height) << vast.substr(0, 10);
+        }
+        EXPECT_LE(Label::create(vast, "Arial", 10)->text().size(), 4 * kMost);
+    }
+    EXPECT_EQ(TextLayout::of(std::string(kVast, '\xBF'), style).glyphs.size(), kMost) << "As replacement marks.";
 }
 
 } // namespace

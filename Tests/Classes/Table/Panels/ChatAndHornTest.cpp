@@ -162,6 +162,24 @@ TEST_F(ChatTest, ASpectatorMayOnlyType) {
     EXPECT_EQ(hall.next<GameServerTableChat>().senderseatid(), -1);
 }
 
+TEST_F(ChatTest, ALineReceivedLongerThanAnyTypedOneIsKeptAndShownCutBetweenCharacters) {
+    enter();
+    GameServerTableChat chat;
+    chat.set_tableid(kTableID);
+    chat.set_senderuserid(idOf(kRavi));
+    chat.set_senderseatid(kRavi);
+    chat.set_sendernick("Ravi");
+    chat.set_chattype(CHAT_TYPE_TEXT);
+    chat.set_msg(wideCharacters(30));
+    play(Command::TableChat, chat);
+    EXPECT_TRUE(player.seesExactly(wideCharacters(21)));
+    player.shot("chat-04-long-line");
+    EXPECT_EQ(data.m_vcTableChat.back().m_strMsg, wideCharacters(21));
+
+    openChat();
+    EXPECT_TRUE(player.seesExactly("Ravi:" + wideCharacters(21)));
+}
+
 class HornTest : public ScriptedTableTest {
 protected:
     void write(std::string_view text) {
