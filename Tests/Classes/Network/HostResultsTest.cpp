@@ -92,8 +92,9 @@ TEST_F(HostResultsTest, AReportAnsweredWithARedirectIsDoneAndGoesNowhereElse) {
     for (const int status : {301, 302, 303, 307, 308}) {
         SCOPED_TRACE(status);
         for (const char* path : {kPurchasePath, kBillingPath}) {
-            web.handle(path, [&elsewhere, path, status](const WebRequest&) {
-                return WebReply{.status = status, .headers = {{"Location", elsewhere.url(path)}}};
+            // Taken here, since the hall's web threads may outlive the other host.
+            web.handle(path, [target = elsewhere.url(path), status](const WebRequest&) {
+                return WebReply{.status = status, .headers = {{"Location", target}}};
             });
         }
         result(kPurchased, "", R"({"purchaseToken": "t1"})");

@@ -99,8 +99,10 @@ TEST_F(HttpClientTest, WhateverGoesWrongIsAnsweredAsAFailure) {
 TEST_F(HttpClientTest, ARequestMayTakeARedirectForItsAnswerAndLeaveItsBodyUnkept) {
     WebServer elsewhere;
     elsewhere.reply("/fine", "fine");
-    server.handle("/moved", [&](const WebRequest&) {
-        return WebReply{.status = 307, .headers = {{"Location", elsewhere.url("/fine")}}};
+    // Taken here, since the server's threads may outlive the other host's.
+    const std::string target = elsewhere.url("/fine");
+    server.handle("/moved", [target](const WebRequest&) {
+        return WebReply{.status = 307, .headers = {{"Location", target}}};
     });
     // More than the client keeps of one reply, on purpose.
     // NOLINTNEXTLINE(bugprone-string-constructor)
