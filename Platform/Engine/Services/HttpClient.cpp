@@ -8,7 +8,9 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -105,7 +107,12 @@ private:
             curl_mimepart* added = curl_mime_addpart(m_form);
             curl_mime_name(added, part.name.c_str());
             curl_mime_type(added, part.contentType.c_str());
-            if (const CURLcode result = curl_mime_filedata(added, part.file.c_str()); result != CURLE_OK) {
+            // libcurl opens the file only once the transfer runs, and a pipe in its place would hold the transfer up
+            // for good, past every time limit.
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(part.file, error)) {
+                m_readiness = CURLE_READ_ERROR;
+            } else if (const CURLcode result = curl_mime_filedata(added, part.file.c_str()); result != CURLE_OK) {
                 m_readiness = result;
             }
         }

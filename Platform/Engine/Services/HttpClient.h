@@ -16,7 +16,7 @@ enum class HttpMethod { Get, Post };
 
 struct HttpFormPart {
     std::string name;
-    // Read as the request goes out.
+    // Read as the request goes out. Anything but a regular file keeps the request from going out.
     std::string file;
     std::string contentType;
 };

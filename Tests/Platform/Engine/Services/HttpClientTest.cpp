@@ -1,7 +1,10 @@
 #include "Platform/Engine/Services/HttpClient.h"
 #include "Platform/Engine/Director.h"
 #include "Tests/Platform/Engine/Services/ServicesTest.h"
+#include "Tests/Support/Basic/WaitingPipe.h"
 #include "Tests/Support/Basic/WebServer.h"
+
+#include <filesystem>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -88,11 +91,18 @@ TEST_F(HttpClientTest, WhateverGoesWrongIsAnsweredAsAFailure) {
     }
     EXPECT_EQ(fetch({.url = server.url("/moved")}).body, "fine");
 
-    const HttpResponse unsent = fetch({.method = HttpMethod::Post,
-                                       .url = server.url("/fine"),
-                                       .form = {{"file", data.pathOf("absent"), "text/plain"}}});
-    EXPECT_FALSE(unsent.started);
-    EXPECT_FALSE(unsent.completed);
+    // A pipe would be opened only by the transfer, which would then wait for a writer for good.
+    const WaitingPipe pipe(data.pathOf("pipe"));
+    std::filesystem::create_directory(data.pathOf("folder"));
+    for (const char* name : {"absent", "pipe", "folder"}) {
+        SCOPED_TRACE(name);
+        const HttpResponse unsent = fetch({.method = HttpMethod::Post,
+                                           .url = server.url("/fine"),
+                                           .form = {{"file", data.pathOf(name), "text/plain"}}});
+        EXPECT_FALSE(unsent.started);
+        EXPECT_FALSE(unsent.completed);
+    }
+    EXPECT_FALSE(pipe.wasOpened());
     EXPECT_THAT(server.requestsFor("/fine"), SizeIs(1));
 }
 
