@@ -7,6 +7,7 @@
 #include "Classes/AppFrame/Text/Unicode.h"
 #include "Classes/State/Containers.h"
 #include "Platform/Engine/Core/NotificationCenter.h"
+#include "Platform/Engine/Graphics/TextLayout.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ void CDataManager::appendNewRecievedXiaolaba(const XiaolabaHistoryItem& item) {
     if (trimFront(m_vcXiaolabaHistory, kHornHistoryLimit)) {
         engine::NotificationCenter::shared().post(NOTIFICATION_BROADCAST_FILLED);
     }
-    m_vcXiaolabaHistory.push_back(item);
+    // A line is kept only as far as a label lays it out: a server's horn can be megabytes long, and thirty of them
+    // would be kept for as long as the history.
+    m_vcXiaolabaHistory.push_back({item.m_iType, std::string(engine::TextLayout::laidOutPart(item.m_strText))});
 }
 
 void CDataManager::InitQuickChatVoice() {

@@ -1,6 +1,7 @@
 // The capped lists: notices, activities, the horn history and the table chat.
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/State/ImportantMark.h"
+#include "Platform/Engine/Graphics/TextLayout.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Support/ScreenlessClientTest.h"
 
@@ -103,6 +104,23 @@ TEST_F(ListsTest, TheHornHistorySaysWhenItDropsItsOldestLines) {
     EXPECT_EQ(posts.take(), Posts{NOTIFICATION_BROADCAST_FILLED});
     EXPECT_EQ(data.m_vcXiaolabaHistory.size(), 17U);
     EXPECT_EQ(data.m_vcXiaolabaHistory.front().m_strText, "16");
+}
+
+TEST_F(ListsTest, TheHornHistoryKeepsOfEachLineOnlyWhatALabelShows) {
+    // As long as a horn that a hostile server sends may be.
+    constexpr std::size_t kVast = std::size_t{4} * 1024 * 1024;
+    const std::string within(engine::TextLayout::kMostCharacters, 'y');
+    for (int line = 0; line < 30; ++line) {
+        data.appendNewRecievedXiaolaba({XiaolabaHistoryItem::kFromServer, std::string(kVast, 'x')});
+    }
+    data.appendNewRecievedXiaolaba({.m_strText = within});
+
+    ASSERT_EQ(data.m_vcXiaolabaHistory.size(), 31U);
+    for (std::size_t line = 0; line < 30; ++line) {
+        EXPECT_EQ(data.m_vcXiaolabaHistory[line].m_iType, XiaolabaHistoryItem::kFromServer);
+        EXPECT_EQ(data.m_vcXiaolabaHistory[line].m_strText.size(), engine::TextLayout::kMostCharacters);
+    }
+    EXPECT_EQ(data.m_vcXiaolabaHistory.back().m_strText, within);
 }
 
 TEST_F(ListsTest, TheTableChatKeepsTypedLinesAndKnownPhrases) {
