@@ -59,6 +59,7 @@ std::optional<AccountInfo> makeRecord(std::string_view account, std::string_view
 }
 
 Accounts readFile(const std::string& path) {
+    engine::Files::removeDeadTemporaries(path);
     // Files reads a regular file only: a pipe put in the file's place would hold up the launch.
     const std::string content = engine::Files::shared().read(path, kMostFileBytes).value_or("");
     Accounts accounts;

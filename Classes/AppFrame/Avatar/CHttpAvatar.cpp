@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 using namespace engine;
@@ -29,6 +30,20 @@ constexpr char kMarkerSeparator[] = "^&$&!";
 constexpr std::size_t kMaxMarkerSize = 10240;
 // Anything shorter in a marker is a scrap, not the name of a picture.
 constexpr std::size_t kShortestFileName = 9;
+constexpr std::string_view kHeadExtension = ".png";
+constexpr std::size_t kDigestLength = 32;
+
+// A head is kept under the digest of its address.
+std::string headFileName(const std::string& fullUrl) {
+    return md5Hex(fullUrl).append(kHeadExtension);
+}
+
+// What the cache writes in its folder. Other applications can write there too, and their files are not ours to delete.
+bool isCacheFile(std::string_view name) {
+    const bool isHead = name.size() == kDigestLength + kHeadExtension.size() && name.ends_with(kHeadExtension) &&
+                        name.find_first_not_of("0123456789abcdef") == kDigestLength;
+    return isHead || name == kDownloadingMarkerName || name == kUploadingMarkerName;
+}
 
 bool isHeldBackBySwitch(const std::string& url) {
     const CDataManager& state = *CDataManager::sharedDataManager();
@@ -60,7 +75,7 @@ std::string CHttpAvatar::GetAvatarByUrl(const std::string& url, bool& ready, boo
     DownloadInfo info;
     info.m_strRequestUrl = url;
     info.m_strFullUrl = isFullUrl ? url : buildSettings().avatarService + "/" + url;
-    info.m_strFileName = md5Hex(info.m_strFullUrl) + ".png";
+    info.m_strFileName = headFileName(info.m_strFullUrl);
     info.m_strLocalPath = folder + info.m_strFileName;
     if (CheckUrlIsInDownLoading(info.m_strFileName)) return {};
 
@@ -95,6 +110,12 @@ void CHttpAvatar::DeleteAllDownLoadingFile() {
         if (fileName.size() >= kShortestFileName) std::remove((GetAvatarSavePath() + fileName).c_str());
     }
     std::remove(downloadingMarker().c_str());
+
+    // What a write that died left of a head or a marker goes by the rule of Files.
+    Files::removeDeadFiles(GetAvatarSavePath(), [](std::string_view name) {
+        const std::optional<std::string_view> file = Files::fileOfTemporary(name);
+        return file && isCacheFile(*file);
+    });
 }
 
 bool CHttpAvatar::FindAvatarFileAtDisk(const std::string& path) const {

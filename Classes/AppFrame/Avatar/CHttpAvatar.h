@@ -37,7 +37,8 @@ public:
     // Uploads the picture as mine. Success comes back as a host result too.
     void OnCreateAvatarRet(const std::string& path);
 
-    // For the launch. The upload is sent again after the first successful login, since it names the user.
+    // For the launch. The upload is sent again after the first successful login, since it names the user. The
+    // clean-up also removes what writes that died left of the heads and the markers, once it is an hour old.
     void DeleteAllDownLoadingFile();
     void ReUploadFile();
     // For the exit: breaks off the uploads under way, which keeps their marker, and waits for their workers.

@@ -50,6 +50,7 @@ std::string cachePath(const char* file) {
 
 // None when there is no such file; an empty file is an empty catalogue.
 std::optional<std::vector<CacheLine>> readCache(const char* file) {
+    Files::removeDeadTemporaries(cachePath(file));
     GCFileTools reader;
     if (!reader.OpenFileExternal(cachePath(file), kMostCacheBytes)) return std::nullopt;
 

@@ -95,12 +95,25 @@ std::string folderOfEntries() {
     return Files::shared().writablePath() + CredentialStore::kFolderName;
 }
 
+bool isHandle(std::string_view name) {
+    return name.size() == CredentialStore::kHandleLength &&
+           name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 // Handles come back from files that anybody may have edited, so only a well-formed one becomes a path.
 std::string pathOfEntry(std::string_view handle) {
-    const bool isWellFormed = handle.size() == CredentialStore::kHandleLength &&
-                              handle.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-    if (!isWellFormed || Files::shared().writablePath().empty()) return "";
+    if (!isHandle(handle) || Files::shared().writablePath().empty()) return "";
     return fmt::format("{}/{}", folderOfEntries(), handle);
+}
+
+// What saves of the key, of its note or of an entry that died left.
+void removeDeadTemporaries() {
+    if (Files::shared().writablePath().empty()) return;
+    FileKeySource::removeDeadTemporaries();
+    Files::removeDeadFiles(folderOfEntries(), [](std::string_view name) {
+        const std::optional<std::string_view> entry = Files::fileOfTemporary(name);
+        return entry && isHandle(*entry);
+    });
 }
 
 } // namespace
@@ -157,6 +170,7 @@ void CredentialStore::erase(std::string_view handle) {
 
 bool CredentialStore::loadKey() {
     if (!m_key.empty()) return true;
+    removeDeadTemporaries();
     const std::optional<std::string> text = m_keySource->load();
     std::optional<std::string> key = text ? keyOf(*text) : std::nullopt;
     m_isKeyUnusable = text && !key;

@@ -35,6 +35,8 @@ public:
     void erase(std::string_view handle);
 
 private:
+    // Until the key is held, which is after the first call of a run as a rule, each call also clears what saves of the
+    // key and of the entries that died left.
     bool loadKey();
     // Said once in the log.
     bool isKeyOutOfReach();

@@ -150,11 +150,18 @@ bool Files::write(const std::string& path, std::string_view content) {
     return failToWrite(path, error);
 }
 
+std::optional<std::string_view> Files::fileOfTemporary(std::string_view name) {
+    if (name.size() <= kTemporarySuffix.size()) return std::nullopt;
+    const std::string_view suffix = name.substr(name.size() - kTemporarySuffix.size());
+    if (!suffix.starts_with('.') ||
+        !std::ranges::all_of(suffix.substr(1), [](unsigned char c) { return std::isalnum(c) != 0; })) {
+        return std::nullopt;
+    }
+    return name.substr(0, name.size() - suffix.size());
+}
+
 bool Files::isTemporaryOf(std::string_view name, std::string_view fileName) {
-    if (!name.starts_with(fileName)) return false;
-    name.remove_prefix(fileName.size());
-    return name.size() == kTemporarySuffix.size() && name.starts_with('.') &&
-           std::ranges::all_of(name.substr(1), [](unsigned char c) { return std::isalnum(c) != 0; });
+    return fileOfTemporary(name) == fileName;
 }
 
 void Files::removeDeadTemporaries(const std::string& path) {

@@ -45,6 +45,9 @@ public:
     // Replaces the file in one step, so that a kill leaves either the old content or the new. Only the owner may read
     // it. A failure is logged. A kill mid-write leaves a temporary, which removeDeadTemporaries() clears.
     static bool write(const std::string& path, std::string_view content);
+    // The name of the file that write() would fill a temporary named `name` for, if it is such a temporary; both
+    // without a folder. For a folder whose files are known by their kind rather than by name.
+    static std::optional<std::string_view> fileOfTemporary(std::string_view name);
     // Whether `name` is that of a temporary that write() fills for the file named `fileName`, both without a folder.
     static bool isTemporaryOf(std::string_view name, std::string_view fileName);
     // Removes the temporaries of the file at `path` that are more than an hour old, plain files only. A write takes a

@@ -46,4 +46,12 @@ bool FileKeySource::isKeptElsewhere() {
     return !path.empty() && Files::isThere(path);
 }
 
+void FileKeySource::removeDeadTemporaries() {
+    const std::string& folder = Files::shared().writablePath();
+    if (folder.empty()) return;
+    Files::removeDeadFiles(folder, [](std::string_view name) {
+        return Files::isTemporaryOf(name, kFileName) || Files::isTemporaryOf(name, kKeptElsewhereName);
+    });
+}
+
 } // namespace engine

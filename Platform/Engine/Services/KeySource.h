@@ -37,6 +37,8 @@ public:
     static bool noteKeptElsewhere();
     // What the note says does not matter, so one that cannot be read counts as well.
     static bool isKeptElsewhere();
+    // Clears what saves of the key file or of the note that died left, once it is an hour old, whatever the source.
+    static void removeDeadTemporaries();
 };
 
 } // namespace engine

@@ -18,7 +18,9 @@
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Services/Audio.h"
 #include "Platform/Engine/Services/Files.h"
+#include "Platform/Engine/Services/Md5.h"
 #include "Platform/Engine/Services/Settings.h"
+#include "Tests/Support/Basic/LeftTemporaries.h"
 #include "Tests/Support/Basic/WaitingPipe.h"
 #include "Tests/Support/ClientTest.h"
 #include "Tests/Support/NotificationLog.h"
@@ -257,6 +259,15 @@ INSTANTIATE_TEST_SUITE_P(DataFolder, StandInTest, testing::Values(StandIn::Pipe,
                          [](const testing::TestParamInfo<StandIn>& info) {
                              return info.param == StandIn::Pipe ? "Pipe" : "Folder";
                          });
+
+TEST_F(LaunchTest, ClearsWhatWritesThatDiedLeftOfTheAccountsMarkersAndHeadsOnceItIsAnHourOld) {
+    const LeftTemporaries left(avatarFolder(), {"SaveAccountInfo.Velmora", "Downloadingfile.Velmora",
+                                                "Uploadingfile.Velmora", md5Hex("a head's address") + ".png"});
+    launch();
+
+    EXPECT_THAT(left.deadThatStayed(), IsEmpty());
+    EXPECT_THAT(left.keptThatWent(), IsEmpty());
+}
 
 TEST_F(LaunchTest, EachSwitchLeavesTheNewScreenAloneOnStage) {
     logIn();

@@ -6,6 +6,7 @@
 #include "Classes/Table/Gifts/GiftLayer.h"
 #include "Platform/Engine/Services/Files.h"
 #include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
+#include "Tests/Support/Basic/LeftTemporaries.h"
 #include "Tests/Support/Basic/OversizedFile.h"
 #include "Tests/Support/LocalHallTest.h"
 
@@ -351,6 +352,14 @@ TEST_F(GiftsTest, ACacheFarLongerThanAnyCatalogueIsDamagedAndIsKept) {
     openPanel();
     EXPECT_EQ(count(kGiftTile), 0u);
     EXPECT_EQ(std::filesystem::file_size(path), OversizedFile::kSize);
+}
+
+TEST_F(GiftsTest, WhatSavesOfTheCachesThatDiedLeftGoesAtTheirReadOnceItIsAnHourOld) {
+    const LeftTemporaries left(dataFolder(), {"gift.conf", "expression.conf"});
+    enter();
+    openPanel();
+    EXPECT_THAT(left.deadThatStayed(), IsEmpty());
+    EXPECT_THAT(left.keptThatWent(), IsEmpty());
 }
 
 TEST_F(GiftsTest, ACatalogueMayArriveAfterTheTableHasGone) {

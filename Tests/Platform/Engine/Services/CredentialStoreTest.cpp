@@ -1,5 +1,6 @@
 #include "Platform/Engine/Services/CredentialStore.h"
 #include "Tests/Platform/Engine/Services/ServicesTest.h"
+#include "Tests/Support/Basic/LeftTemporaries.h"
 #include "Tests/Support/Basic/OversizedFile.h"
 #include "Tests/Support/Basic/UnreadableFile.h"
 
@@ -100,6 +101,19 @@ TEST_F(CredentialStoreTest, ALostKeyLosesTheOldSecretsButNewOnesCanBeKept) {
     const std::string newHandle = restarted.save("ravi", "new");
     EXPECT_EQ(CredentialStore().load(newHandle), "new");
     EXPECT_EQ(CredentialStore().load(handle), std::nullopt);
+}
+
+TEST_F(CredentialStoreTest, WhatSavesThatDiedLeftOfTheKeyAndTheEntriesGoesAtTheKeysFirstLoadOnceItIsAnHourOld) {
+    const std::string handle = store.save("asha", "secret");
+    const LeftTemporaries besideTheKey(data.path(), {FileKeySource::kFileName, FileKeySource::kKeptElsewhereName});
+    const LeftTemporaries entries(data.pathOf(entryOf("")), {handle, CredentialStore::handleOf("ravi")});
+
+    CredentialStore restarted;
+    EXPECT_EQ(restarted.load(handle), "secret");
+    for (const LeftTemporaries* left : {&besideTheKey, &entries}) {
+        EXPECT_THAT(left->deadThatStayed(), IsEmpty());
+        EXPECT_THAT(left->keptThatWent(), IsEmpty());
+    }
 }
 
 TEST_F(CredentialStoreTest, AHandleCannotNameAFileOutsideTheStore) {
