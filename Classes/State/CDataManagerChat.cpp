@@ -43,6 +43,7 @@ bool CDataManager::appendTableChat(const GameServer::GameServerTableChat& chat) 
     std::string text = textOfTableChat(chat);
     if (text.empty()) return false;
     trimFront(m_vcTableChat, kTableChatLimit);
-    m_vcTableChat.push_back({chat.sendernick(), std::move(text)});
+    // The sender's name as far as a label lays it out, as the horn's lines.
+    m_vcTableChat.push_back({std::string(engine::TextLayout::laidOutPart(chat.sendernick())), std::move(text)});
     return true;
 }

@@ -20,11 +20,11 @@ protected:
         return ids;
     }
 
-    bool chat(GameServer::EnumChatType type, const std::string& text) {
+    bool chat(GameServer::EnumChatType type, const std::string& text, const std::string& sender = "Ravi") {
         GameServer::GameServerTableChat line;
         line.set_chattype(type);
         line.set_msg(text);
-        line.set_sendernick("Ravi");
+        line.set_sendernick(sender);
         return data.appendTableChat(line);
     }
 
@@ -106,21 +106,27 @@ TEST_F(ListsTest, TheHornHistorySaysWhenItDropsItsOldestLines) {
     EXPECT_EQ(data.m_vcXiaolabaHistory.front().m_strText, "16");
 }
 
-TEST_F(ListsTest, TheHornHistoryKeepsOfEachLineOnlyWhatALabelShows) {
-    // As long as a horn that a hostile server sends may be.
-    constexpr std::size_t kVast = std::size_t{4} * 1024 * 1024;
+TEST_F(ListsTest, TheHistoriesKeepOfEachLineOnlyWhatALabelShows) {
+    // As long as a text that a hostile server sends may be.
+    const std::string vast(std::size_t{4} * 1024 * 1024, 'x');
     const std::string within(engine::TextLayout::kMostCharacters, 'y');
     for (int line = 0; line < 30; ++line) {
-        data.appendNewRecievedXiaolaba({XiaolabaHistoryItem::kFromServer, std::string(kVast, 'x')});
+        data.appendNewRecievedXiaolaba({XiaolabaHistoryItem::kFromServer, vast});
+        chat(GameServer::CHAT_TYPE_TEXT, "hi", vast);
     }
     data.appendNewRecievedXiaolaba({.m_strText = within});
+    chat(GameServer::CHAT_TYPE_TEXT, "hi", within);
 
     ASSERT_EQ(data.m_vcXiaolabaHistory.size(), 31U);
+    ASSERT_EQ(data.m_vcTableChat.size(), 31U);
     for (std::size_t line = 0; line < 30; ++line) {
         EXPECT_EQ(data.m_vcXiaolabaHistory[line].m_iType, XiaolabaHistoryItem::kFromServer);
         EXPECT_EQ(data.m_vcXiaolabaHistory[line].m_strText.size(), engine::TextLayout::kMostCharacters);
+        EXPECT_EQ(data.m_vcTableChat[line].m_strSenderNick.size(), engine::TextLayout::kMostCharacters);
+        EXPECT_EQ(data.m_vcTableChat[line].m_strMsg, "hi");
     }
     EXPECT_EQ(data.m_vcXiaolabaHistory.back().m_strText, within);
+    EXPECT_EQ(data.m_vcTableChat.back().m_strSenderNick, within);
 }
 
 TEST_F(ListsTest, TheTableChatKeepsTypedLinesAndKnownPhrases) {
