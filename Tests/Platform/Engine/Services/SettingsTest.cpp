@@ -101,18 +101,22 @@ TEST_F(SettingsTest, WhatASaveThatDiedLeftIsClearedAtTheNextStartOnceItIsAnHourO
         fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(2));
     };
     makeStale(left.front());
-    data.write("settings.json.f1R2s3", "a save that is under way"); // by a run that is starting now
-    const std::string kept[] = {"settings.json.a1B2c", "settings.json.a1B2c3d", "settings.json~",
-                                "xsettings.json.a1B2c3"};
+    data.write("settings.json.tarrow-draft-f1R2s3", "a save that is under way"); // by a run that is starting now
+    const std::string kept[] = {"settings.json.tarrow-draft-a1B2c",
+                                "settings.json.tarrow-draft-a1B2c3d",
+                                "settings.json~",
+                                "xsettings.json.tarrow-draft-a1B2c3",
+                                "settings.json.backup",
+                                "settings.json.a1B2c3"};
     for (const std::string& name : kept) makeStale(data.write(name, "{}"));
-    fs::create_directory(data.pathOf("settings.json.d1R2c3"));
-    makeStale(data.pathOf("settings.json.d1R2c3"));
+    fs::create_directory(data.pathOf("settings.json.tarrow-draft-d1R2c3"));
+    makeStale(data.pathOf("settings.json.tarrow-draft-d1R2c3"));
 
     settings.reload();
     EXPECT_FALSE(fs::exists(left.front()));
     for (const std::string& name : kept) EXPECT_TRUE(data.has(name)) << name;
-    EXPECT_TRUE(data.has("settings.json.f1R2s3"));
-    EXPECT_TRUE(fs::is_directory(data.pathOf("settings.json.d1R2c3")));
+    EXPECT_TRUE(data.has("settings.json.tarrow-draft-f1R2s3"));
+    EXPECT_TRUE(fs::is_directory(data.pathOf("settings.json.tarrow-draft-d1R2c3")));
     EXPECT_EQ(settings.getString("account"), "asha");
 }
 
