@@ -76,6 +76,22 @@ TEST_F(SettingsTest, AFileFarLongerThanAnySettingsIsDamagedAndIsNotReadThrough) 
     EXPECT_TRUE(vast.isLeftUnread());
 }
 
+TEST_F(SettingsTest, ASaveLongerThanAStartReadsFailsAndLeavesTheFileAsItWas) {
+    settings.setString("account", "asha");
+    const std::string saved = data.read(Settings::kFileName);
+    // Each U+0001 takes six bytes in the file.
+    settings.setString("nickname", std::string(1'000'000, '\x01'));
+    EXPECT_FALSE(settings.flush());
+    EXPECT_TRUE(data.read(Settings::kFileName) == saved) << "the file was replaced";
+    EXPECT_THAT(logged, Contains(HasSubstr("not saved")));
+
+    settings.setString("nickname", "Asha");
+    EXPECT_TRUE(settings.flush());
+    settings.reload();
+    EXPECT_EQ(settings.getString("account"), "asha");
+    EXPECT_EQ(settings.getString("nickname"), "Asha");
+}
+
 TEST_F(SettingsTest, AKillDuringASaveLosesNoEarlierValue) {
     settings.setString("account", "asha");
     settings.setString("story", "short");
