@@ -10,6 +10,8 @@ namespace {
 constexpr PacketQueue::Weight kMaxWaiting{NetworkMsgReceiver::kMaxWaitingRecords, NetworkMsgReceiver::kMaxWaitingBytes};
 constexpr PacketQueue::Weight kMaxWaitingTable{NetworkMsgReceiver::kMaxWaitingTableRecords,
                                                NetworkMsgReceiver::kMaxWaitingTableBytes};
+constexpr PacketQueue::Weight kMaxIdle{NetworkMsgReceiver::kMaxIdleGameLogicRecords,
+                                       NetworkMsgReceiver::kMaxIdleGameLogicBytes};
 constexpr PacketQueue::Weight kCaughtUpTable{kMaxWaitingTable.records / 2, kMaxWaitingTable.bytes / 2};
 
 } // namespace
@@ -67,7 +69,7 @@ void NetworkMsgReceiver::OnMessage(const ReceivedPacket& packet) {
 // Every packet leaves a record, and so costs the table a frame; only the table's own need their bodies.
 void NetworkMsgReceiver::keepForTable(const ReceivedPacket& packet) {
     m_gameLogicQueue.push({packet.command, m_tableRoutes.handles(packet.command) ? packet.body : std::string()});
-    while (!m_bTableShown && m_gameLogicQueue.size() > kMaxIdleGameLogicRecords) m_gameLogicQueue.takeOldest();
+    while (!m_bTableShown && m_gameLogicQueue.weight().exceeds(kMaxIdle)) m_gameLogicQueue.takeOldest();
 }
 
 // Each hold ends by its own rule, and one word has the client read on: a link that another hold keeps waits again at

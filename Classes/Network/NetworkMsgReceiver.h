@@ -26,8 +26,12 @@ public:
     // The connection that a read is from.
     enum class Source { Dispatch, GameServer, PayOrder };
 
-    // While no table is shown, the game-logic queue keeps only this many of its newest records.
+    // While no table is shown, the game-logic queue keeps only its newest records: no more than this many, whose
+    // bodies together take no more than these bytes. A table's own messages are small, so that a real backlog of 256
+    // of them takes well under a megabyte and stays whole; 16 MiB holds four of the largest frames, as the holds below
+    // do. By count alone, a flood of the largest table messages at the lobby would keep 1 GiB.
     static constexpr size_t kMaxIdleGameLogicRecords = 256;
+    static constexpr size_t kMaxIdleGameLogicBytes = size_t{16} * 1024 * 1024;
     // Whatever is on screen, the network thread stops reading from every server once more than these wait in the
     // receive queue, in records or in the bytes of their bodies, and reads on after the next drain. Nothing is dropped:
     // the servers wait, as their sockets fill, and the heartbeat goes on. In the foreground each frame's drain empties

@@ -23,8 +23,11 @@ namespace {
 // Nobody takes the record in an ordinary run, and some names come from servers.
 constexpr std::size_t kMostMissingNames = 1000;
 constexpr std::size_t kReadChunkSize = std::size_t{16} * 1024;
-// mkostemp fills the six X with letters and digits.
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+// A temporary is named after its file, with a mark of ours and six letters and digits that mkostemp fills in for the
+// X. The mark keeps the sweep off what else may lie beside the file, such as a copy that a player named
+// "settings.json.backup".
+constexpr std::string_view kTemporaryMark = ".tarrow-draft-";
+constexpr std::string_view kTemporaryRandom = "XXXXXX";
 constexpr auto kTemporaryLifetime = std::chrono::hours(1);
 
 std::string asFolder(std::string_view path) {
@@ -136,7 +139,7 @@ bool Files::isThere(const std::string& path) {
 
 bool Files::write(const std::string& path, std::string_view content) {
     // A name of its own for each writer; mkostemp makes the file owner-only.
-    std::string draft = path + std::string(kTemporarySuffix);
+    std::string draft = path + std::string(kTemporaryMark) + std::string(kTemporaryRandom);
     const int file = mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) return failToWrite(path, errno);
 
@@ -151,13 +154,16 @@ bool Files::write(const std::string& path, std::string_view content) {
 }
 
 std::optional<std::string_view> Files::fileOfTemporary(std::string_view name) {
-    if (name.size() <= kTemporarySuffix.size()) return std::nullopt;
-    const std::string_view suffix = name.substr(name.size() - kTemporarySuffix.size());
-    if (!suffix.starts_with('.') ||
-        !std::ranges::all_of(suffix.substr(1), [](unsigned char c) { return std::isalnum(c) != 0; })) {
+    const std::size_t suffixSize = kTemporaryMark.size() + kTemporaryRandom.size();
+    if (name.size() <= suffixSize) return std::nullopt;
+    const std::string_view file = name.substr(0, name.size() - suffixSize);
+    const std::string_view suffix = name.substr(file.size());
+    if (!suffix.starts_with(kTemporaryMark) ||
+        !std::ranges::all_of(suffix.substr(kTemporaryMark.size()),
+                             [](unsigned char c) { return std::isalnum(c) != 0; })) {
         return std::nullopt;
     }
-    return name.substr(0, name.size() - suffix.size());
+    return file;
 }
 
 bool Files::isTemporaryOf(std::string_view name, std::string_view fileName) {

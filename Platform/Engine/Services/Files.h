@@ -46,7 +46,8 @@ public:
     // it. A failure is logged. A kill mid-write leaves a temporary, which removeDeadTemporaries() clears.
     static bool write(const std::string& path, std::string_view content);
     // The name of the file that write() would fill a temporary named `name` for, if it is such a temporary; both
-    // without a folder. For a folder whose files are known by their kind rather than by name.
+    // without a folder. For a folder whose files are known by their kind rather than by name. Only a name of the shape
+    // that write() gives, with its mark, counts: a player's own copy beside a file is not ours to take.
     static std::optional<std::string_view> fileOfTemporary(std::string_view name);
     // Whether `name` is that of a temporary that write() fills for the file named `fileName`, both without a folder.
     static bool isTemporaryOf(std::string_view name, std::string_view fileName);

@@ -115,7 +115,15 @@ bool Settings::flush() {
 }
 
 bool Settings::saveChanges() {
-    if (m_hasUnsavedChanges && !m_path.empty()) m_hasUnsavedChanges = !Files::write(m_path, textOf(m_values));
+    if (!m_hasUnsavedChanges || m_path.empty()) return !m_hasUnsavedChanges;
+    const std::string text = textOf(m_values);
+    // A file that the next start would refuse loses every value, so a save that long fails and leaves the file as it
+    // is, as a failed write does.
+    if (text.size() > kMostFileBytes) {
+        log("The settings are not saved: {} bytes are more than a start reads", text.size());
+        return false;
+    }
+    m_hasUnsavedChanges = !Files::write(m_path, text);
     return !m_hasUnsavedChanges;
 }
 

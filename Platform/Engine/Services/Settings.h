@@ -31,7 +31,8 @@ public:
     void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
 
-    // Tries again to save changes that could not be saved. True when the file holds them all.
+    // Tries again to save changes that could not be saved. True when the file holds them all. Values that would make
+    // the file longer than a start reads are not saved: the file keeps what it held.
     bool flush();
     // Forgets what is in memory and reads the file of the present writable folder, as a new start does.
     void reload();

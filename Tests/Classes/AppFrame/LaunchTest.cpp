@@ -25,7 +25,9 @@
 #include "Tests/Support/ClientTest.h"
 #include "Tests/Support/NotificationLog.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 using namespace engine;
@@ -267,6 +269,43 @@ TEST_F(LaunchTest, ClearsWhatWritesThatDiedLeftOfTheAccountsMarkersAndHeadsOnceI
 
     EXPECT_THAT(left.deadThatStayed(), IsEmpty());
     EXPECT_THAT(left.keptThatWent(), IsEmpty());
+}
+
+TEST_F(LaunchTest, APlayersOwnCopiesInTheDataFolderOutliveAStartThatLogsIn) {
+    namespace fs = std::filesystem;
+    inEarlierRun([&] {
+        rememberLogin("player", "secret");
+        Settings::shared().flush();
+    });
+    const std::string copies[] = {"settings.json.backup",
+                                  "settings.json.before",
+                                  "credentials.key.backup",
+                                  "credentials.key.oldkey",
+                                  "avatars/SaveAccountInfo.Velmora.backup",
+                                  "avatars/Downloadingfile.Velmora.backup"};
+    const std::string files[] = {"settings.json", "credentials.key", "avatars/SaveAccountInfo.Velmora",
+                                 "avatars/Downloadingfile.Velmora"};
+    const auto plant = [&](const std::string& name, bool isOld) {
+        const std::string path = dataFolder() + name;
+        std::ofstream(path, std::ios::binary) << "mine";
+        if (isOld) fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(3));
+        return path;
+    };
+    fs::create_directories(avatarFolder());
+    std::vector<std::string> kept;
+    std::vector<std::string> dead;
+    for (const std::string& copy : copies) kept.push_back(plant(copy, true));
+    for (const std::string& file : files) {
+        dead.push_back(plant(file + ".tarrow-draft-a1B2c3", true));
+        kept.push_back(plant(file + ".tarrow-draft-f1R2s3", false));
+    }
+
+    inEarlierRun([&] {
+        launch();
+        EXPECT_TRUE(CDataManager::sharedDataManager()->m_bLoggedIn) << "the start logs in with the saved password";
+    });
+    for (const std::string& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+    for (const std::string& path : dead) EXPECT_FALSE(fs::exists(path)) << path;
 }
 
 TEST_F(LaunchTest, EachSwitchLeavesTheNewScreenAloneOnStage) {

@@ -29,8 +29,18 @@ protected:
         engine::NotificationCenter::shared().observe(m_observer, name, [handler](engine::Object*) { handler(); });
     }
 
+    // From now on, the numbers of the chats that the table is told of, in their order.
+    std::vector<int64_t>& watchChats() {
+        engine::NotificationCenter::shared().observe(
+            m_observer, NOTIFICATION_TEXT_CHAT_UPDATED, [this](engine::Object* chat) {
+                m_seenChats.push_back(messageOf<GameServer::GameServerTableChat>(chat)->tableid());
+            });
+        return m_seenChats;
+    }
+
 private:
     engine::Object m_observer;
+    std::vector<int64_t> m_seenChats;
 };
 
 TEST_F(TableHandlersTest, EveryPacketCostsTheTableOneTurn) {
@@ -72,6 +82,38 @@ std::string chatFlood(size_t chats, size_t length) {
     return flood;
 }
 
+TEST_F(TableHandlersTest, AtTheLobbyTheQueueKeepsOnlyTheNewestThatFitItsBytes) {
+    using Receiver = NetworkMsgReceiver;
+    const size_t large = Receiver::kMaxIdleGameLogicBytes / 32;
+    // Below 128, the chats' numbers take one byte, so that the hundred large bodies have one size.
+    const size_t bodyOfLarge = wire({{1, 0}, {2, 2}, {3, 2}, {4, 0}, {5, std::string(large, 'x')}}).size();
+    const struct {
+        size_t chats;
+        size_t length;
+        size_t kept;
+    } floods[] = {
+        {100, large, Receiver::kMaxIdleGameLogicBytes / bodyOfLarge},
+        // A real table's backlog stays whole.
+        {Receiver::kMaxIdleGameLogicRecords, 100, Receiver::kMaxIdleGameLogicRecords},
+    };
+
+    sitDown();
+    std::vector<int64_t>& seen = watchChats();
+    for (const auto& flood : floods) {
+        SCOPED_TRACE(flood.length);
+        seen.clear();
+        hall.sendBytes(chatFlood(flood.chats, flood.length));
+        ASSERT_EQ(receiver.gameLogicRecordCount(), flood.kept);
+
+        receiver.setTableShown(true);
+        while (receiver.gameLogicRecordCount() > 0) receiver.HandleGameLogicData();
+        receiver.setTableShown(false);
+        std::vector<int64_t> newest(flood.kept);
+        std::iota(newest.begin(), newest.end(), static_cast<int64_t>(flood.chats - flood.kept));
+        EXPECT_EQ(seen, newest);
+    }
+}
+
 TEST_F(TableHandlersTest, AFloodAtTheTableWaitsForTheTableAndLosesNothing) {
     using Receiver = NetworkMsgReceiver;
     const struct {
@@ -87,11 +129,7 @@ TEST_F(TableHandlersTest, AFloodAtTheTableWaitsForTheTableAndLosesNothing) {
 
     sitDown();
     receiver.setTableShown(true);
-    std::vector<int64_t> seen;
-    engine::Object observer;
-    engine::NotificationCenter::shared().observe(observer, NOTIFICATION_TEXT_CHAT_UPDATED, [&](engine::Object* chat) {
-        seen.push_back(messageOf<GameServer::GameServerTableChat>(chat)->tableid());
-    });
+    std::vector<int64_t>& seen = watchChats();
 
     for (const auto& flood : floods) {
         SCOPED_TRACE(flood.length);

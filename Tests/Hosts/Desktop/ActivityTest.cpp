@@ -197,12 +197,20 @@ TEST(DeviceIdentityTest, TheDraftsOfARunThatDiedAreRemovedAtTheNextStart) {
     const auto makeStale = [](const fs::path& path) {
         fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(2));
     };
-    const std::set<std::string> drafts = {"device-id.123456789012345", "device-id.987654321098765.a1B2c3"};
+    const std::set<std::string> drafts = {"device-id.123456789012345", "device-id.987654321098765.tarrow-draft-a1B2c3"};
     for (const std::string& name : drafts) makeStale(folder.write(name, "987654321098765\n"));
     const std::set<std::string> others = {
-        "device-id.12345678901234",        "device-id.1234567890123456",        "device-id.12345678901234x",
-        "device-id.123456789012345.a1B2c", "device-id.123456789012345.a1B2c3d", "device-id.123456789012345.a1-2c3",
-        "device-id.123456789012345~",      "xdevice-id.123456789012345",        "settings.123456789012345",
+        "device-id.12345678901234",
+        "device-id.1234567890123456",
+        "device-id.12345678901234x",
+        "device-id.123456789012345.tarrow-draft-a1B2c",
+        "device-id.123456789012345.tarrow-draft-a1B2c3d",
+        "device-id.123456789012345.tarrow-draft-a1-2c3",
+        "device-id.123456789012345.a1B2c3",
+        "device-id.123456789012345.backup",
+        "device-id.123456789012345~",
+        "xdevice-id.123456789012345",
+        "settings.123456789012345",
     };
     for (const std::string& name : others) makeStale(folder.write(name, "987654321098765\n"));
     folder.write("device-id.222222222222222", "222222222222222\n"); // a run that is starting now

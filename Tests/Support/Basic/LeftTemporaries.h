@@ -13,8 +13,8 @@ class LeftTemporaries {
 public:
     // Beside each file of `folder` that is named, plants a temporary such as Files::write fills, two hours old. Also
     // one just made, which may belong to a run that is writing now; and, two hours old as well, names that fall just
-    // short of a temporary's, the temporary of a file of another name and a folder named as a temporary, none of
-    // which a clean-up may take.
+    // short of a temporary's, a player's copies, the temporary of a file of another name and a folder named as a
+    // temporary, none of which a clean-up may take.
     LeftTemporaries(const std::string& folder, const std::vector<std::string>& fileNames);
 
     // Full paths.

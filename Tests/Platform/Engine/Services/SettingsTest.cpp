@@ -76,6 +76,22 @@ TEST_F(SettingsTest, AFileFarLongerThanAnySettingsIsDamagedAndIsNotReadThrough) 
     EXPECT_TRUE(vast.isLeftUnread());
 }
 
+TEST_F(SettingsTest, ASaveLongerThanAStartReadsFailsAndLeavesTheFileAsItWas) {
+    settings.setString("account", "asha");
+    const std::string saved = data.read(Settings::kFileName);
+    // Each U+0001 takes six bytes in the file.
+    settings.setString("nickname", std::string(1'000'000, '\x01'));
+    EXPECT_FALSE(settings.flush());
+    EXPECT_TRUE(data.read(Settings::kFileName) == saved) << "the file was replaced";
+    EXPECT_THAT(logged, Contains(HasSubstr("not saved")));
+
+    settings.setString("nickname", "Asha");
+    EXPECT_TRUE(settings.flush());
+    settings.reload();
+    EXPECT_EQ(settings.getString("account"), "asha");
+    EXPECT_EQ(settings.getString("nickname"), "Asha");
+}
+
 TEST_F(SettingsTest, AKillDuringASaveLosesNoEarlierValue) {
     settings.setString("account", "asha");
     settings.setString("story", "short");
@@ -101,18 +117,22 @@ TEST_F(SettingsTest, WhatASaveThatDiedLeftIsClearedAtTheNextStartOnceItIsAnHourO
         fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(2));
     };
     makeStale(left.front());
-    data.write("settings.json.f1R2s3", "a save that is under way"); // by a run that is starting now
-    const std::string kept[] = {"settings.json.a1B2c", "settings.json.a1B2c3d", "settings.json~",
-                                "xsettings.json.a1B2c3"};
+    data.write("settings.json.tarrow-draft-f1R2s3", "a save that is under way"); // by a run that is starting now
+    const std::string kept[] = {"settings.json.tarrow-draft-a1B2c",
+                                "settings.json.tarrow-draft-a1B2c3d",
+                                "settings.json~",
+                                "xsettings.json.tarrow-draft-a1B2c3",
+                                "settings.json.backup",
+                                "settings.json.a1B2c3"};
     for (const std::string& name : kept) makeStale(data.write(name, "{}"));
-    fs::create_directory(data.pathOf("settings.json.d1R2c3"));
-    makeStale(data.pathOf("settings.json.d1R2c3"));
+    fs::create_directory(data.pathOf("settings.json.tarrow-draft-d1R2c3"));
+    makeStale(data.pathOf("settings.json.tarrow-draft-d1R2c3"));
 
     settings.reload();
     EXPECT_FALSE(fs::exists(left.front()));
     for (const std::string& name : kept) EXPECT_TRUE(data.has(name)) << name;
-    EXPECT_TRUE(data.has("settings.json.f1R2s3"));
-    EXPECT_TRUE(fs::is_directory(data.pathOf("settings.json.d1R2c3")));
+    EXPECT_TRUE(data.has("settings.json.tarrow-draft-f1R2s3"));
+    EXPECT_TRUE(fs::is_directory(data.pathOf("settings.json.tarrow-draft-d1R2c3")));
     EXPECT_EQ(settings.getString("account"), "asha");
 }
 
