@@ -4,7 +4,10 @@
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/CDataManager.h"
 #include "Classes/State/Containers.h"
+#include "Classes/State/KeptRecords.h"
 #include "Platform/Engine/Core/NotificationCenter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -57,7 +60,34 @@ bool CMsgManager::conversationsContainFriend(uint64_t userID) const {
 }
 
 FriendConversation& CMsgManager::conversationWith(uint64_t userID) {
-    return m_mapFriendConversation.try_emplace(userID, FriendConversation{.m_uFriendUID = userID}).first->second;
+    if (FriendConversation* held = findValue(m_mapFriendConversation, userID)) return *held;
+    while (m_mapFriendConversation.size() >= kMostConversations && dropQuietestConversation(userID)) {
+    }
+    FriendConversation& conversation =
+        m_mapFriendConversation.try_emplace(userID, FriendConversation{.m_uFriendUID = userID}).first->second;
+    markActive(conversation);
+    return conversation;
+}
+
+void CMsgManager::markActive(FriendConversation& conversation) {
+    m_mapConversationByActivity.erase(conversation.m_uLastActivity);
+    conversation.m_uLastActivity = ++m_uActivityCount;
+    m_mapConversationByActivity.emplace(conversation.m_uLastActivity, conversation.m_uFriendUID);
+}
+
+bool CMsgManager::dropQuietestConversation(uint64_t sparedUserID) {
+    for (const auto& [activity, userID] : m_mapConversationByActivity) {
+        if (userID == sparedUserID || userID == m_uCurrentConversationUID) continue;
+        removeConversationWithFriend(userID);
+        return true;
+    }
+    return false;
+}
+
+void CMsgManager::dropOldestLines(FriendConversation& conversation, std::size_t count) {
+    std::vector<GameServer::SingleChatMsg>& lines = conversation.m_vcMsg;
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count));
+    m_uHeldLines -= count;
 }
 
 void CMsgManager::addEmptyMessageWithFriend(uint64_t userID) {
@@ -65,15 +95,26 @@ void CMsgManager::addEmptyMessageWithFriend(uint64_t userID) {
 }
 
 void CMsgManager::removeConversationWithFriend(uint64_t userID) {
-    const int32_t unread = GetOneFriendMessageUnreadCount(userID);
-    m_mapFriendConversation.erase(userID);
+    const auto held = m_mapFriendConversation.find(userID);
+    if (held == m_mapFriendConversation.end()) return;
+    const int32_t unread = held->second.m_iUnreadCount;
+    m_uHeldLines -= held->second.m_vcMsg.size();
+    m_mapConversationByActivity.erase(held->second.m_uLastActivity);
+    m_mapFriendConversation.erase(held);
     if (unread != 0) decreaseFriendMessageUnreadCount(unread);
 }
 
 void CMsgManager::addMessage(GameServer::SingleChatMsg message, uint64_t userID, bool countAsUnread) {
     FriendConversation& conversation = conversationWith(userID);
     if (countAsUnread && userID != m_uCurrentConversationUID) ++conversation.m_iUnreadCount;
-    conversation.m_vcMsg.push_back(std::move(message));
+    if (conversation.m_vcMsg.size() >= kMostLinesPerConversation) {
+        dropOldestLines(conversation, kMostLinesPerConversation / 2);
+    }
+    while (m_uHeldLines >= kMostLines && dropQuietestConversation(userID)) {
+    }
+    conversation.m_vcMsg.push_back(keptLine(message));
+    ++m_uHeldLines;
+    markActive(conversation);
 }
 
 void CMsgManager::onReceiveFriendMessage(const GameServer::SingleChatMsg& message) {
@@ -98,20 +139,23 @@ void CMsgManager::sendMessage(const std::string& text, uint64_t userID) {
 
 void CMsgManager::AddSystemMessage(const SSystemMessage& message) {
     if (SSystemMessage* held = GetSameSystemMessage(message)) {
-        held->m_addFriendRequest = message.m_addFriendRequest;
+        held->m_addFriendRequest = keptRequest(message.m_addFriendRequest);
         return;
     }
-    m_listSystemMessage.push_back(message);
+    if (m_listSystemMessage.size() >= kMostSystemMessages) return;
+    SSystemMessage& filed =
+        m_listSystemMessage.emplace_back(SSystemMessage{message.m_iType, keptRequest(message.m_addFriendRequest)});
+    if (filed.m_iType == SSystemMessage::kFriendRequest) {
+        m_mapRequestByAsker.emplace(filed.m_addFriendRequest.useridadd(), &filed);
+    }
     announceUnreadCount();
     engine::NotificationCenter::shared().post(NOTIFICATION_RECV_SYSTEM_MSG);
 }
 
 SSystemMessage* CMsgManager::GetSameSystemMessage(const SSystemMessage& message) {
     if (message.m_iType != SSystemMessage::kFriendRequest) return nullptr;
-    for (SSystemMessage& held : m_listSystemMessage) {
-        if (held.m_addFriendRequest.useridadd() == message.m_addFriendRequest.useridadd()) return &held;
-    }
-    return nullptr;
+    SSystemMessage* const* held = findValue(m_mapRequestByAsker, message.m_addFriendRequest.useridadd());
+    return held ? *held : nullptr;
 }
 
 SSystemMessage* CMsgManager::GetSystemMessage(int32_t index) {
@@ -119,8 +163,14 @@ SSystemMessage* CMsgManager::GetSystemMessage(int32_t index) {
 }
 
 void CMsgManager::RemoveSystemMessage(const SSystemMessage* message) {
-    const auto removed = m_listSystemMessage.remove_if([=](const SSystemMessage& held) { return &held == message; });
-    if (removed > 0) announceUnreadCount();
+    // Found by its address, since a pointer that is not the list's may not be read.
+    const auto held = std::find_if(m_listSystemMessage.begin(), m_listSystemMessage.end(),
+                                   [=](const SSystemMessage& listed) { return &listed == message; });
+    if (held == m_listSystemMessage.end()) return;
+    if (held->m_iType == SSystemMessage::kFriendRequest)
+        m_mapRequestByAsker.erase(held->m_addFriendRequest.useridadd());
+    m_listSystemMessage.erase(held);
+    announceUnreadCount();
 }
 
 int32_t CMsgManager::GetUnReadSystemMessageCount() const {

@@ -1,20 +1,38 @@
 // What the message centre shows: the private conversations with their unread counts, and the friend requests that
 // wait for an answer. GL thread only.
+//
+// What a server fills is bounded, and each line and request is kept as keptLine and keptRequest keep it:
+// - conversations: kMostConversations. The hall lets a player have 200 friends, and strangers may write too; for a
+//   new one beyond the bound, the conversation quiet longest goes, with its unread messages, unless it is the one
+//   open. Without their lines, at most 256 of some 100 bytes.
+// - lines of one conversation: kMostLinesPerConversation; when a line would pass the bound, the oldest half of the
+//   conversation goes at one stroke, as in the table chat.
+// - lines of all conversations together: kMostLines; when a line would pass it, whole conversations go, the quietest
+//   first and never the open one or the line's own. Since two conversations at their bound stay below it, it always
+//   holds. At most 2000 lines of some 33 KiB, some 64 MiB: the lines are what the model holds most of.
+// - system messages: kMostSystemMessages; a request from an asker not yet held is not filed beyond the bound, and
+//   the held ones stay, so that no pointer handed out goes stale. The hall lists the waiting requests again at the
+//   next login. At most 1000 requests of some 49 KiB, some 48 MiB, and the index of their askers.
+// A private message, a friend request and an answer to one cost work in proportion to what they carry, never to what
+// is held: conversations are found by id and by how long they have been quiet, requests by their asker.
 #pragma once
 
 #include "ClientGameServer/clientgameserver.pb.h"
 #include "Platform/Engine/Core/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct FriendConversation {
     int32_t m_iUnreadCount = 0;
     uint64_t m_uFriendUID = 0;
     std::vector<GameServer::SingleChatMsg> m_vcMsg; // both directions, oldest first
+    uint64_t m_uLastActivity = 0;                   // a count that each new line and conversation raises
 };
 
 struct SSystemMessage {
@@ -36,6 +54,11 @@ public:
     static constexpr uint64_t kSystemConversationUID = 10000;
     // ... so the user who really has that id is filed under this one.
     static constexpr uint64_t kStandInConversationUID = 9999;
+
+    static constexpr std::size_t kMostConversations = 256;
+    static constexpr std::size_t kMostLinesPerConversation = 500;
+    static constexpr std::size_t kMostLines = 2000;
+    static constexpr std::size_t kMostSystemMessages = 1000;
 
     static CMsgManager* SharedMsgManager();
 
@@ -74,6 +97,10 @@ public:
 
 private:
     FriendConversation& conversationWith(uint64_t userID);
+    void markActive(FriendConversation& conversation);
+    // False when every conversation is the spared one or the open one.
+    bool dropQuietestConversation(uint64_t sparedUserID);
+    void dropOldestLines(FriendConversation& conversation, std::size_t count);
 
     static CMsgManager* m_sMsgManager;
 
@@ -81,5 +108,9 @@ private:
     uint64_t m_uCurrentConversationUID = kSystemConversationUID;
     int32_t m_iFriendMessageUnreadCount = 0;
     std::map<uint64_t, FriendConversation> m_mapFriendConversation;
+    std::map<uint64_t, uint64_t> m_mapConversationByActivity; // last activity -> user id
+    uint64_t m_uActivityCount = 0;
+    std::size_t m_uHeldLines = 0;
     std::list<SSystemMessage> m_listSystemMessage;
+    std::unordered_map<uint64_t, SSystemMessage*> m_mapRequestByAsker; // the friend requests of the list
 };

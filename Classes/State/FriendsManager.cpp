@@ -4,8 +4,11 @@
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/CDataManager.h"
 #include "Classes/State/Containers.h"
+#include "Classes/State/KeptRecords.h"
 #include "Platform/Engine/Core/Clock.h"
 #include "Platform/Engine/Core/NotificationCenter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -52,20 +55,45 @@ void FriendsManager::search_user(uint64_t userID) {
 }
 
 void FriendsManager::add_friend(const GameServer::BasicUserInfo& user) {
-    m_mapMyFriends.try_emplace(user.userid(), user);
+    if (m_mapMyFriends.contains(user.userid()) || m_mapMyFriends.size() >= kMostFriends) return;
+    m_mapMyFriends.emplace(user.userid(), keptUser(user));
+    noteUnsorted(user.userid());
 }
 
 void FriendsManager::remove_friend(uint64_t userID) {
-    m_mapMyFriends.erase(userID);
+    if (m_mapMyFriends.erase(userID) > 0) noteUnsorted(userID);
+}
+
+void FriendsManager::noteUnsorted(uint64_t userID) {
+    // Past as many changes as the map can hold, it is as quick to list the map afresh.
+    if (m_bSortAll || m_vcUnsortedFriendUID.size() >= kMostFriends) {
+        m_vcUnsortedFriendUID.clear();
+        m_bSortAll = true;
+        return;
+    }
+    m_vcUnsortedFriendUID.push_back(userID);
 }
 
 void FriendsManager::clear_my_friends() {
     m_mapMyFriends.clear();
+    m_vcUnsortedFriendUID.clear();
+    m_bSortAll = true;
 }
 
 void FriendsManager::sort_my_friends() {
-    m_vcMyFriendUID.clear();
-    for (const auto& [userID, user] : m_mapMyFriends) m_vcMyFriendUID.push_back(userID);
+    if (m_bSortAll) {
+        m_vcMyFriendUID.clear();
+        for (const auto& [userID, user] : m_mapMyFriends) m_vcMyFriendUID.push_back(userID);
+    } else {
+        for (const uint64_t userID : m_vcUnsortedFriendUID) {
+            const auto place = std::lower_bound(m_vcMyFriendUID.begin(), m_vcMyFriendUID.end(), userID);
+            const bool listed = place != m_vcMyFriendUID.end() && *place == userID;
+            if (m_mapMyFriends.contains(userID) && !listed) m_vcMyFriendUID.insert(place, userID);
+            if (!m_mapMyFriends.contains(userID) && listed) m_vcMyFriendUID.erase(place);
+        }
+    }
+    m_vcUnsortedFriendUID.clear();
+    m_bSortAll = false;
 }
 
 int32_t FriendsManager::get_my_friends_count() const {
@@ -82,7 +110,7 @@ bool FriendsManager::get_my_friend_by_uid(GameServer::BasicUserInfo& user, uint6
 }
 
 void FriendsManager::add_user_search_result(const GameServer::BasicUserInfo& user) {
-    m_vcUserSearchResult.push_back(user);
+    if (m_vcUserSearchResult.size() < kMostSearchResults) m_vcUserSearchResult.push_back(keptUser(user));
 }
 
 void FriendsManager::clear_user_search_result() {

@@ -1,8 +1,17 @@
 // My friends and the results of the last user search. GL thread only.
+//
+// What a server fills is bounded, and each record is kept as keptUser keeps it (at most 2 texts, some 33 KiB):
+// - friends: kMostFriends. The hall lets a player invite 200; a friend beyond the bound is not added, and the ones
+//   held stay. At most 1000 records of 33 KiB, some 33 MiB, and their ids in m_vcMyFriendUID, 8 KB.
+// - search results: kMostSearchResults. A search by id is answered by one user; answers beyond the bound are not
+//   added, and the first ones stay until the next search. At most 50 records, some 1.7 MiB.
+// No message costs work in proportion to all that is held: a friend is found by id in the map, and sort_my_friends
+// places only the ids that changed since it last ran.
 #pragma once
 
 #include "ClientGameServer/clientgameserver.pb.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -10,6 +19,9 @@
 
 class FriendsManager {
 public:
+    static constexpr std::size_t kMostFriends = 1000;
+    static constexpr std::size_t kMostSearchResults = 50;
+
     static FriendsManager* sharedFriendsManager();
     bool init() { return true; }
 
@@ -45,4 +57,11 @@ public:
     std::time_t m_tLastFriendListRequest = 0;
     int32_t m_iFriendListRequestSeq = 0;
     std::vector<GameServer::BasicUserInfo> m_vcUserSearchResult;
+
+private:
+    void noteUnsorted(uint64_t userID);
+
+    // The ids added to the map or removed from it since the last sort, and whether it was emptied since.
+    std::vector<uint64_t> m_vcUnsortedFriendUID;
+    bool m_bSortAll = false;
 };

@@ -1,6 +1,9 @@
 #include "Classes/State/CMsgManager.h"
 #include "Classes/State/FriendsManager.h"
+#include "Platform/Engine/Graphics/TextLayout.h"
 #include "Tests/Support/ScreenlessClientTest.h"
+
+#include <functional>
 
 using namespace GameServer;
 using testing::ElementsAre;
@@ -26,6 +29,43 @@ protected:
         message.set_useridto(kMe);
         message.set_msg(text);
         return message;
+    }
+
+    // Many times what a label lays out, as a hostile hall may send it.
+    static constexpr std::size_t kVast = 64 * 1024;
+
+    static std::string varint(uint64_t value) {
+        std::string bytes;
+        for (; value >= 0x80; value >>= 7) bytes += static_cast<char>((value & 0x7f) | 0x80);
+        return bytes + static_cast<char>(value);
+    }
+
+    // A user whose every text and list is far beyond what is shown, with a field that the schema does not know.
+    static BasicUserInfo vastUser(uint64_t id) {
+        const std::string vast(kVast, 'v');
+        BasicUserInfo user = ScriptedHall::user(id, vast);
+        user.set_useravatar("http://hall.example/" + vast);
+        user.set_fishquestinfo(vast);
+        user.set_useridcard(vast);
+        user.set_useridcardname(vast);
+        user.set_zorezazozubestcards(vast);
+        for (int item = 0; item < 1000; ++item) {
+            user.add_identity(PB::IDENTITY_1);
+            PB::FuncCard& card = *user.add_funccards();
+            card.set_cardtype(PB::EnumFuncCardType{});
+            card.set_cardcount(1);
+        }
+        FlagInfo& flag = *user.mutable_flags()->add_flags();
+        flag.set_flagid(1);
+        flag.set_flagpurview(1);
+        flag.set_flageffectiveday(1);
+        flag.set_flagprice(1);
+        flag.set_flagimg(vast);
+        flag.set_flagname(vast);
+        constexpr uint64_t kUnknownField = 1000;
+        std::string bytes = user.SerializeAsString() + varint(kUnknownField << 3 | 2) + varint(kVast) + vast;
+        EXPECT_TRUE(user.ParseFromString(bytes));
+        return user;
     }
 
     FriendsManager& friends = *FriendsManager::sharedFriendsManager();
@@ -145,6 +185,79 @@ TEST_F(FriendHandlersTest, OfflineMessagesAreFiledAsIfTheyHadJustArrived) {
     for (const SingleChatMsg& message : messages.getFriendConversations().at(7).m_vcMsg) texts.push_back(message.msg());
     EXPECT_THAT(texts, ElementsAre("one", "two", "three"));
     EXPECT_EQ(messages.getFriendMessageUnreadCount(), 3);
+}
+
+TEST_F(FriendHandlersTest, WhatAHallSendsIsKeptOnlyAsFarAsALabelShowsIt) {
+    const std::string vast(kVast, 'v');
+    const std::string shown(engine::TextLayout::kMostCharacters, 'v');
+    // What a record takes beyond its texts: its ids, numbers and the marks of its fields.
+    constexpr std::size_t kBesideTexts = 256;
+    struct Case {
+        const char* record;
+        std::function<void()> send;
+        std::function<const google::protobuf::MessageLite&()> held;
+        std::function<std::string()> text;
+        std::size_t texts;
+    };
+    const std::vector<Case> cases{
+        {"friend",
+         [&] {
+             AcceptFriendRequest acceptance;
+             acceptance.set_useridaccept(7);
+             acceptance.set_useridaccepted(kMe);
+             *acceptance.mutable_userinfoaccept() = vastUser(7);
+             hall.send(Command::AcceptFriendRequest, acceptance);
+         },
+         [&]() -> const google::protobuf::MessageLite& { return friends.m_mapMyFriends.at(7); },
+         [&] { return friends.m_mapMyFriends.at(7).usernick(); }, 1},
+        {"found user",
+         [&] {
+             GameServerSearchUserResponse response;
+             response.set_result(RESULT_SUCCESS);
+             response.set_userid(8);
+             *response.mutable_basicuserinfo() = vastUser(8);
+             hall.send(Command::SearchUserResponse, response);
+         },
+         [&]() -> const google::protobuf::MessageLite& { return friends.m_vcUserSearchResult.at(0); },
+         [&] { return friends.m_vcUserSearchResult.at(0).usernick(); }, 1},
+        {"friend request",
+         [&] {
+             AddFriendRequest request;
+             request.set_useridadd(9);
+             request.set_useridadded(kMe);
+             request.set_reason(vast);
+             *request.mutable_userinfoadd() = vastUser(9);
+             *request.mutable_userinfoadded() = vastUser(kMe);
+             hall.send(Command::AddFriendRequest, request);
+         },
+         [&]() -> const google::protobuf::MessageLite& { return messages.GetSystemMessage(0)->m_addFriendRequest; },
+         [&] { return messages.GetSystemMessage(0)->m_addFriendRequest.userinfoadd().usernick(); }, 2},
+        {"private line",
+         [&] {
+             SingleChatMsg line = chat(10, vast.c_str());
+             line.set_timestamp(vast);
+             *line.mutable_userinfofrom() = vastUser(10);
+             *line.mutable_userinfoto() = vastUser(kMe);
+             hall.send(Command::SingleChatMsg, line);
+         },
+         [&]() -> const google::protobuf::MessageLite& {
+             return messages.getFriendConversations().at(10).m_vcMsg.at(0);
+         },
+         [&] { return messages.getFriendConversations().at(10).m_vcMsg.at(0).msg(); }, 2},
+    };
+    for (const Case& example : cases) {
+        example.send();
+        EXPECT_EQ(example.text(), shown) << example.record;
+        EXPECT_LE(example.held().ByteSizeLong(), example.texts * shown.size() + kBesideTexts) << example.record;
+    }
+
+    const BasicUserInfo& kept = friends.m_mapMyFriends.at(7);
+    EXPECT_EQ((std::array{kept.userscore(), int64_t{kept.avatarindex()}}), (std::array<int64_t, 2>{kChips, -1}));
+    EXPECT_EQ(kept.useravatar(), "") << "a cut address would name another picture";
+    BasicUserInfo pictured = user(11);
+    pictured.set_useravatar("http://hall.example/heads/11.png");
+    friends.add_friend(pictured);
+    EXPECT_EQ(friends.m_mapMyFriends.at(11).useravatar(), pictured.useravatar());
 }
 
 } // namespace

@@ -26,6 +26,24 @@ protected:
         messages.AddSystemMessage(message);
     }
 
+    std::vector<uint64_t> heldLines(uint64_t partner) const {
+        std::vector<uint64_t> numbers;
+        for (const SingleChatMsg& line : messages.getFriendConversations().at(partner).m_vcMsg) {
+            numbers.push_back(std::stoull(line.msg()));
+        }
+        return numbers;
+    }
+
+    // Numbers the lines of each sender from 0.
+    void writeLines(uint64_t sender, int count) {
+        SingleChatMsg message;
+        message.set_useridfrom(sender);
+        for (int line = 0; line < count; ++line) {
+            message.set_msg(std::to_string(line));
+            messages.onReceiveFriendMessage(message);
+        }
+    }
+
     FriendsManager& friends = *FriendsManager::sharedFriendsManager();
     CMsgManager& messages = *CMsgManager::SharedMsgManager();
     NotificationLog posts{NOTIFICATION_MY_FRIENDS_UPDATED, NOTIFICATION_UNREAD_MSG_COUNT_CHANGED,
@@ -138,6 +156,114 @@ TEST_F(SocialModelsTest, AUserHasAtMostOneRequestWaiting) {
     messages.RemoveSystemMessage(messages.GetSystemMessage(0));
     EXPECT_EQ(posts.take(), Posts{NOTIFICATION_UNREAD_MSG_COUNT_CHANGED});
     EXPECT_EQ(messages.GetSystemMessage(0)->m_addFriendRequest.useridadd(), 8U);
+}
+
+TEST_F(SocialModelsTest, FriendsAndFoundUsersBeyondTheirBoundsAreNotAdded) {
+    constexpr auto kFriends = static_cast<uint64_t>(FriendsManager::kMostFriends);
+    for (uint64_t id = 1; id <= kFriends + 1; ++id) friends.add_friend(user(id));
+    friends.sort_my_friends();
+    BasicUserInfo found;
+    EXPECT_EQ(friends.get_my_friends_count(), static_cast<int32_t>(kFriends));
+    EXPECT_EQ(friends.m_vcMyFriendUID.size(), kFriends);
+    EXPECT_FALSE(friends.get_my_friend_by_uid(found, kFriends + 1));
+    friends.remove_friend(1);
+    friends.add_friend(user(kFriends + 1));
+    EXPECT_TRUE(friends.get_my_friend_by_uid(found, kFriends + 1)) << "room again";
+
+    constexpr auto kFound = static_cast<int32_t>(FriendsManager::kMostSearchResults);
+    for (int32_t id = 1; id <= kFound + 1; ++id) friends.add_user_search_result(user(id));
+    EXPECT_EQ(friends.get_user_search_result_count(), kFound);
+    EXPECT_TRUE(friends.get_user_search_result(found, kFound - 1));
+    EXPECT_EQ(found.userid(), static_cast<uint64_t>(kFound)) << "the first answers stay";
+}
+
+TEST_F(SocialModelsTest, TheSortFollowsEveryChangeSinceTheLastOne) {
+    const auto sorted = [&] {
+        std::vector<uint64_t> ids;
+        for (const auto& [id, record] : friends.m_mapMyFriends) ids.push_back(id);
+        return ids;
+    };
+    const std::vector<std::vector<int64_t>> changes{
+        // a positive id is added, a negative one removed, 0 empties the map
+        {5, 3, 9, 1}, {-3, 3, -3, 4, -4, 4}, {-9, -1, -100, 2, 2}, {0, 8, 6}, {0},
+    };
+    for (const std::vector<int64_t>& round : changes) {
+        for (const int64_t change : round) {
+            if (change > 0) friends.add_friend(user(static_cast<uint64_t>(change)));
+            if (change < 0) friends.remove_friend(static_cast<uint64_t>(-change));
+            if (change == 0) friends.clear_my_friends();
+        }
+        friends.sort_my_friends();
+        EXPECT_EQ(friends.m_vcMyFriendUID, sorted()) << testing::PrintToString(round);
+    }
+}
+
+TEST_F(SocialModelsTest, RequestsBeyondTheBoundWaitInTheHallButAHeldAskerIsStillFound) {
+    constexpr auto kRequests = static_cast<uint64_t>(CMsgManager::kMostSystemMessages);
+    for (uint64_t asker = 1; asker <= kRequests; ++asker) requestFrom(asker);
+    posts.take();
+    requestFrom(kRequests + 1);
+    EXPECT_EQ(messages.GetUnReadSystemMessageCount(), static_cast<int32_t>(kRequests));
+    EXPECT_THAT(posts.take(), IsEmpty());
+
+    requestFrom(kRequests, "again");
+    EXPECT_EQ(messages.GetSystemMessage(kRequests - 1)->m_addFriendRequest.reason(), "again");
+    messages.RemoveSystemMessage(messages.GetSystemMessage(0));
+    requestFrom(1, "back");
+    requestFrom(kRequests + 1);
+    EXPECT_EQ(messages.GetUnReadSystemMessageCount(), static_cast<int32_t>(kRequests));
+    const AddFriendRequest& last = messages.GetSystemMessage(kRequests - 1)->m_addFriendRequest;
+    EXPECT_EQ((std::pair{last.useridadd(), last.reason()}), (std::pair<uint64_t, std::string>{1, "back"}));
+    EXPECT_EQ(messages.GetSystemMessage(0)->m_addFriendRequest.useridadd(), 2U);
+}
+
+TEST_F(SocialModelsTest, ANewSenderBeyondTheBoundTakesThePlaceOfTheQuietestConversation) {
+    constexpr auto kConversations = static_cast<uint64_t>(CMsgManager::kMostConversations);
+    struct Case {
+        uint64_t open;
+        uint64_t gone;
+    };
+    for (const Case& example : {Case{.open = 10000, .gone = 1}, Case{.open = 1, .gone = 2}}) {
+        messages.forgetUser();
+        messages.setCurrentConversationUId(example.open);
+        for (uint64_t sender = 1; sender <= kConversations; ++sender) receiveFrom(sender);
+        receiveFrom(3);
+        receiveFrom(kConversations + 1);
+
+        EXPECT_EQ(messages.GetFriendConversationCount(), static_cast<int32_t>(kConversations)) << example.open;
+        EXPECT_FALSE(messages.conversationsContainFriend(example.gone)) << example.open;
+        EXPECT_TRUE(messages.conversationsContainFriend(3)) << "written to since";
+        EXPECT_TRUE(messages.conversationsContainFriend(kConversations + 1));
+        const auto unread = static_cast<int32_t>(example.open == 10000 ? kConversations + 1 : kConversations);
+        EXPECT_EQ(messages.getFriendMessageUnreadCount(), unread) << "the lost one's unread go with it";
+    }
+}
+
+TEST_F(SocialModelsTest, AConversationPastItsBoundDropsItsOldestHalf) {
+    constexpr int kLines = static_cast<int>(CMsgManager::kMostLinesPerConversation);
+    writeLines(7, kLines);
+    EXPECT_EQ(heldLines(7).size(), static_cast<std::size_t>(kLines));
+    writeLines(7, 1);
+    const std::vector<uint64_t> held = heldLines(7);
+    ASSERT_EQ(held.size(), static_cast<std::size_t>(kLines / 2 + 1));
+    EXPECT_EQ(held.front(), static_cast<uint64_t>(kLines / 2));
+    EXPECT_EQ(held.back(), 0U) << "the newest line";
+    EXPECT_EQ(messages.GetOneFriendMessageUnreadCount(7), kLines + 1);
+}
+
+TEST_F(SocialModelsTest, AllConversationsTogetherKeepAtMostTheirBoundOfLines) {
+    constexpr int kLines = static_cast<int>(CMsgManager::kMostLinesPerConversation);
+    constexpr int kFull = static_cast<int>(CMsgManager::kMostLines / CMsgManager::kMostLinesPerConversation);
+    messages.setCurrentConversationUId(1);
+    for (int sender = 1; sender <= kFull; ++sender) writeLines(sender, kLines);
+    writeLines(kFull + 1, 1);
+
+    EXPECT_TRUE(messages.conversationsContainFriend(1)) << "the open one stays";
+    EXPECT_FALSE(messages.conversationsContainFriend(2)) << "the quietest other goes whole";
+    for (int sender = 3; sender <= kFull; ++sender)
+        EXPECT_EQ(heldLines(sender).size(), static_cast<std::size_t>(kLines));
+    EXPECT_EQ(heldLines(kFull + 1).size(), 1U);
+    EXPECT_EQ(messages.getFriendMessageUnreadCount(), (kFull - 2) * kLines + 1);
 }
 
 TEST_F(SocialModelsTest, AnotherAccountSeesNothingOfThePreviousPlayer) {
