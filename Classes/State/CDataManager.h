@@ -1,5 +1,11 @@
 // The client's data model: what the servers last said, kept for longer than a screen lives.
 // The receiver writes it and the screens read it, on the GL thread only. One source for each subject.
+//
+// A hall may send anything, as often as it likes, so every list and map that keeps what a server sends has a bound
+// on its entries, said beside it with what goes at the bound, and keeps each text only as far as a label lays it out:
+// 16 KiB at most (KeptText.h). The worst case of each is worked out there too; none comes near 64 MiB, and no message
+// costs work in proportion to all that is held. Records that each answer replaces (my user, the sign-in map, the
+// copies of the last answers) hold one answer each, and an answer is at most a frame of 4 MiB.
 #pragma once
 
 #include "Classes/State/AccountInfo.h"
@@ -20,6 +26,7 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -200,11 +207,24 @@ public:
     bool m_bRememberPassword = true;
     std::vector<AccountInfo> m_vcAccountInfo; // most recently used first
 
-    // Users
+    // Users. A record holds at most 320 KiB (SuserFullInfo).
     SuserFullInfo m_MyUserInfo;
-    std::map<int32_t, SuserFullInfo> m_mapMyTableUserInfo; // by seat; my entry is a copy of its own
+    // By seat; my entry is a copy of its own. A table has five seats: once kMostTableSeats are held, a user on another
+    // seat is not kept until the next table. At most 16 records: 5 MiB.
+    static constexpr std::size_t kMostTableSeats = 16;
+    std::map<int32_t, SuserFullInfo> m_mapMyTableUserInfo;
+    // One for each user id. Each screen that reads one asks for it first, and reads it as the answer comes, so only
+    // the newest answers matter: once kMostQueriedUsers are held, the user first answered longest ago goes. At most
+    // 128 records: 40 MiB.
+    static constexpr std::size_t kMostQueriedUsers = 128;
     std::map<uint64_t, SuserFullInfo> m_mapQueryUserInfo;
     int32_t m_iPropertyRequestSeq = 0;
+    // The properties that answers brought, for each user; the profile shows one user's. A user keeps the first
+    // kMostPropertiesPerUser, and once kMostPropertyOwners users have some, the one whose list began longest ago goes.
+    // A property keeps its name as far as a label lays it out and its picture link whole or not at all, 32 KiB at
+    // most: 4 users of 256, 32 MiB.
+    static constexpr std::size_t kMostPropertiesPerUser = 256;
+    static constexpr std::size_t kMostPropertyOwners = 4;
     std::map<uint64_t, std::vector<GameServer::PropertyInfo>> m_mapUserProperty;
 
     // Rooms and my table
@@ -276,6 +296,12 @@ private:
     // The entry on the lowest seat, should the user have several.
     const SuserFullInfo* userAtTable(uint64_t userID) const;
     SuserFullInfo* userAtTable(uint64_t userID);
+    // The entry on the seat, made when there is room for it; null when kMostTableSeats others are held.
+    SuserFullInfo* takeSeat(int32_t seat);
+
+    // The keys of m_mapQueryUserInfo and of m_mapUserProperty, in the order that they came.
+    std::deque<uint64_t> m_dqQueryUserOrder;
+    std::deque<uint64_t> m_dqPropertyOwnerOrder;
 
     static std::vector<std::string> s_vcBannedWords;
 };
