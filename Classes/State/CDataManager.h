@@ -276,7 +276,9 @@ public:
     uint64_t m_uSignInMapUserID = 0;
     int32_t m_iNextSignInStartTime = 0;
 
-    // Missions and rewards
+    // Missions and rewards. Each mission list keeps its first kMostMissions, with three texts each as for a label:
+    // 2 lists of 64 of 48 KiB, 6 MiB. A hall has a dozen.
+    static constexpr std::size_t kMostMissions = 64;
     std::vector<GameServer::DailyMissionStatus> m_vcDailyMission;
     std::vector<GameServer::SystemMissionStatus> m_vcSystemMission;
     int32_t m_iFinishedMissionCount = 0;
