@@ -261,7 +261,7 @@ public:
     std::vector<SActivityMsg> m_vcImportantActivityMsg;
     std::vector<uint64_t> m_vcActivityReaded;
 
-    // The sign-in map
+    // The sign-in map: the last one, its title kept as for a label
     int32_t m_iSignInStartTime = 0;
     int32_t m_iSignInStopTime = 0;
     int32_t m_iSignInTotalStep = 0;
