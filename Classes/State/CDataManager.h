@@ -233,8 +233,23 @@ public:
     bool m_bGameStarted = false;
     Tarrow::TarrowTableInfo m_tarrowTableInfo;
     Slots::SlotsTableInfo m_slotsTableInfo;
+    // One entry for each of the two game types that have rooms, each of at most kMostRoomLevels rooms (a hall offers
+    // four) with at most kMostRoomLevels reward rows: 2 of 16 of 16 rows of numbers, under 32 KiB.
+    static constexpr int kMostRoomLevels = 16;
     std::map<GameServer::EnumGameType, Tarrow::TarrowEnterGameResponse> m_mapEnterGameResponse;
+    // Of every game type and kind together, at most kMostTournamentRooms; when a list brings more, the rooms held
+    // longest go. A room's configuration keeps its three texts, its first kMostTournamentParagraphs paragraphs and its
+    // first kMostTournamentRewards reward rows with the first kMostTournamentFlagRewards flags of each, texts as far
+    // as a label lays them out, and its first kMostTournamentBaseScores base scores: 43 texts, 688 KiB a room, and
+    // 32 rooms, 22 MiB. A hall's room has a paragraph or two and some five reward rows.
+    static constexpr std::size_t kMostTournamentRooms = 32;
+    static constexpr int kMostTournamentParagraphs = 8;
+    static constexpr int kMostTournamentRewards = 16;
+    static constexpr int kMostTournamentFlagRewards = 2;
+    static constexpr int kMostTournamentBaseScores = 64;
     std::vector<TournamentRoomPtr> m_vcTournamentRoom;
+    // Its placing list keeps the first kMostPlacings user ids, many more than play a tournament: 32 KiB.
+    static constexpr std::size_t kMostPlacings = 4096;
     std::unique_ptr<TournamentGameInfoRecord> m_pCurrentTournamentGame;
 
     // The last answers
@@ -245,7 +260,8 @@ public:
     GameServer::GameServerQuickStartResponse m_lastQuickStartResponse;
     GameServer::GameServerEnterSeatResponse m_lastEnterSeatResponse;
 
-    // The horn and the table chat, oldest line first
+    // The horn and the table chat, oldest line first: 31 horn lines of 16 KiB, 496 KiB, and 201 chat lines of a
+    // sender of 16 KiB and a line of 64 bytes, 3.2 MiB.
     std::time_t m_tLastXiaolabaSend = 0;
     std::string m_strXiaolabaDraft;
     std::vector<XiaolabaHistoryItem> m_vcXiaolabaHistory;
@@ -253,7 +269,9 @@ public:
     std::vector<SChatMsg> m_vcTableChat;
     std::vector<std::string> m_vcQuickChatVoice; // English keys; a phrase travels as its index
 
-    // Notices and activities
+    // Notices and activities: at most 31 in each list, of five texts kept as for a label and, for an activity, a
+    // picture link, 96 KiB a record: 2.9 MiB a list, 12 MiB for the four. The read lists hold ids that this client
+    // saved, and shrink to those of the notices held whenever a server's batch has been filed.
     std::vector<SSysNoticeMsg> m_vcSysNoticeMsg;
     std::vector<SSysNoticeMsg> m_vcImportantSysNoticeMsg;
     std::vector<uint64_t> m_vcNoticeReaded;
