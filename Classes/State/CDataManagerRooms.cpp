@@ -31,7 +31,8 @@ void keepFirst(google::protobuf::RepeatedField<Element>& list, int most) {
     if (list.size() > most) list.Truncate(most);
 }
 
-void keepShown(Tournament::TournamentGameConfig& config) {
+// A configuration as far as the lobby shows it, made anew, since the lists cut in place would keep all their room.
+Tournament::TournamentGameConfig shownConfig(Tournament::TournamentGameConfig config) {
     for (std::string* text : {config.mutable_timestartnextgame(), config.mutable_tournamentroomname(),
                               config.mutable_tournamentroomdescribe()}) {
         cutToShown(*text);
@@ -46,6 +47,7 @@ void keepShown(Tournament::TournamentGameConfig& config) {
         }
     }
     keepFirst(*config.mutable_basescores(), CDataManager::kMostTournamentBaseScores);
+    return Tournament::TournamentGameConfig(config);
 }
 
 std::vector<uint64_t> placingOf(const google::protobuf::RepeatedField<uint64_t>& placing) {
@@ -139,9 +141,7 @@ void CDataManager::UpdateTournamentGameRoomConfig(const Tournament::GetTournamen
     const TournamentRoomPtr room = roomOf(*this, response);
     if (!room) return;
     room->m_iConfigResult = response.result();
-    if (!response.has_gameconfig()) return;
-    room->m_config = response.gameconfig();
-    keepShown(room->m_config);
+    if (response.has_gameconfig()) room->m_config = shownConfig(response.gameconfig());
 }
 
 void CDataManager::UpdateTournamentRoomPlayerCount(const Tournament::GetTournamentPlayerCountResponse& response) {
@@ -188,8 +188,7 @@ void CDataManager::InitTournamentGameInfo(const GameServer::ClientGameServerOffl
          firstOf(scene.tournamentroomconfigs(), kMostTournamentRooms)) {
         TournamentRoomPtr room = makeRoom(config.gametype(), config.tournamentgametype(), config.tournamentroomid());
         room->m_iConfigResult = GameServer::RESULT_SUCCESS;
-        room->m_config = config;
-        keepShown(room->m_config);
+        room->m_config = shownConfig(config);
         m_vcTournamentRoom.push_back(std::move(room));
     }
 }

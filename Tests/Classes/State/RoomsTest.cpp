@@ -104,11 +104,11 @@ TEST_F(RoomsTest, RoomsAndTournamentsKeepOnlyWhatIsShown) {
     config.set_tournamentroomdescribe(vast);
     for (int entry = 0; entry < 100; ++entry) {
         config.add_tournamentroomdescribebyparagraph(vast);
-        config.add_basescores(entry);
         Tournament::TournamentPlacingReward& reward = *config.add_rewards();
         reward.set_placingfrom(entry);
         for (int flag = 0; flag < 10; ++flag) reward.add_flagrewards()->set_flagname(vast);
     }
+    for (int64_t level = 0; level < 10'000; ++level) config.add_basescores(level);
     data.UpdateTournamentGameRoomConfig(answer);
     const Tournament::TournamentGameConfig& kept =
         data.GetTournamentGameRoomConfig(kGameTypeTournament, 1, 1)->m_config;
@@ -118,6 +118,7 @@ TEST_F(RoomsTest, RoomsAndTournamentsKeepOnlyWhatIsShown) {
     }
     EXPECT_EQ(kept.tournamentroomdescribebyparagraph_size(), CDataManager::kMostTournamentParagraphs);
     EXPECT_EQ(kept.basescores_size(), CDataManager::kMostTournamentBaseScores);
+    EXPECT_LT(kept.basescores().Capacity(), 2 * CDataManager::kMostTournamentBaseScores) << "what was cut is freed";
     ASSERT_EQ(kept.rewards_size(), CDataManager::kMostTournamentRewards);
     EXPECT_EQ(kept.rewards(CDataManager::kMostTournamentRewards - 1).placingfrom(),
               CDataManager::kMostTournamentRewards - 1);
