@@ -269,9 +269,9 @@ public:
     std::vector<SChatMsg> m_vcTableChat;
     std::vector<std::string> m_vcQuickChatVoice; // English keys; a phrase travels as its index
 
-    // Notices and activities: at most 31 in each list, of five texts kept as for a label and, for an activity, a
-    // picture link, 96 KiB a record: 2.9 MiB a list, 12 MiB for the four. The read lists hold ids that this client
-    // saved, and shrink to those of the notices held whenever a server's batch has been filed.
+    // Notices and activities: at most 31 in each list, of five texts (an activity's fifth is its picture link) kept as
+    // for a label, 80 KiB a record: 2.5 MiB a list, 10 MiB for the four. The read lists hold ids that this client
+    // saved, and shrink to those of the records held whenever a server's batch has been filed.
     std::vector<SSysNoticeMsg> m_vcSysNoticeMsg;
     std::vector<SSysNoticeMsg> m_vcImportantSysNoticeMsg;
     std::vector<uint64_t> m_vcNoticeReaded;
