@@ -1,5 +1,11 @@
 // The client's data model: what the servers last said, kept for longer than a screen lives.
 // The receiver writes it and the screens read it, on the GL thread only. One source for each subject.
+//
+// A hall may send anything, as often as it likes, so every list and map that keeps what a server sends has a bound
+// on its entries, said beside it with what goes at the bound, and keeps each text only as far as a label lays it out:
+// 16 KiB at most (KeptText.h). The worst case of each is worked out there too; none comes near 64 MiB, and no message
+// costs work in proportion to all that is held. Records that each answer replaces (my user, the sign-in map, the
+// copies of the last answers) hold one answer each, and an answer is at most a frame of 4 MiB.
 #pragma once
 
 #include "Classes/State/AccountInfo.h"
@@ -20,6 +26,7 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -200,11 +207,24 @@ public:
     bool m_bRememberPassword = true;
     std::vector<AccountInfo> m_vcAccountInfo; // most recently used first
 
-    // Users
+    // Users. A record holds at most 320 KiB (SuserFullInfo).
     SuserFullInfo m_MyUserInfo;
-    std::map<int32_t, SuserFullInfo> m_mapMyTableUserInfo; // by seat; my entry is a copy of its own
+    // By seat; my entry is a copy of its own. A table has five seats: once kMostTableSeats are held, a user on another
+    // seat is not kept until the next table. At most 16 records: 5 MiB.
+    static constexpr std::size_t kMostTableSeats = 16;
+    std::map<int32_t, SuserFullInfo> m_mapMyTableUserInfo;
+    // One for each user id. Each screen that reads one asks for it first, and reads it as the answer comes, so only
+    // the newest answers matter: once kMostQueriedUsers are held, the user first answered longest ago goes. At most
+    // 128 records: 40 MiB.
+    static constexpr std::size_t kMostQueriedUsers = 128;
     std::map<uint64_t, SuserFullInfo> m_mapQueryUserInfo;
     int32_t m_iPropertyRequestSeq = 0;
+    // The properties that answers brought, for each user; the profile shows one user's. A user keeps the first
+    // kMostPropertiesPerUser, and once kMostPropertyOwners users have some, the one whose list began longest ago goes.
+    // A property keeps its name as far as a label lays it out and its picture link whole or not at all, 32 KiB at
+    // most: 4 users of 256, 32 MiB.
+    static constexpr std::size_t kMostPropertiesPerUser = 256;
+    static constexpr std::size_t kMostPropertyOwners = 4;
     std::map<uint64_t, std::vector<GameServer::PropertyInfo>> m_mapUserProperty;
 
     // Rooms and my table
@@ -213,8 +233,23 @@ public:
     bool m_bGameStarted = false;
     Tarrow::TarrowTableInfo m_tarrowTableInfo;
     Slots::SlotsTableInfo m_slotsTableInfo;
+    // One entry for each of the two game types that have rooms, each of at most kMostRoomLevels rooms (a hall offers
+    // four) with at most kMostRoomLevels reward rows: 2 of 16 of 16 rows of numbers, under 32 KiB.
+    static constexpr int kMostRoomLevels = 16;
     std::map<GameServer::EnumGameType, Tarrow::TarrowEnterGameResponse> m_mapEnterGameResponse;
+    // Of every game type and kind together, at most kMostTournamentRooms; when a list brings more, the rooms held
+    // longest go. A room's configuration keeps its three texts, its first kMostTournamentParagraphs paragraphs and its
+    // first kMostTournamentRewards reward rows with the first kMostTournamentFlagRewards flags of each, texts as far
+    // as a label lays them out, and its first kMostTournamentBaseScores base scores: 43 texts, 688 KiB a room, and
+    // 32 rooms, 22 MiB. A hall's room has a paragraph or two and some five reward rows.
+    static constexpr std::size_t kMostTournamentRooms = 32;
+    static constexpr int kMostTournamentParagraphs = 8;
+    static constexpr int kMostTournamentRewards = 16;
+    static constexpr int kMostTournamentFlagRewards = 2;
+    static constexpr int kMostTournamentBaseScores = 64;
     std::vector<TournamentRoomPtr> m_vcTournamentRoom;
+    // Its placing list keeps the first kMostPlacings user ids, many more than play a tournament: 32 KiB.
+    static constexpr std::size_t kMostPlacings = 4096;
     std::unique_ptr<TournamentGameInfoRecord> m_pCurrentTournamentGame;
 
     // The last answers
@@ -225,7 +260,8 @@ public:
     GameServer::GameServerQuickStartResponse m_lastQuickStartResponse;
     GameServer::GameServerEnterSeatResponse m_lastEnterSeatResponse;
 
-    // The horn and the table chat, oldest line first
+    // The horn and the table chat, oldest line first: 31 horn lines of 16 KiB, 496 KiB, and 201 chat lines of a
+    // sender of 16 KiB and a line of 64 bytes, 3.2 MiB.
     std::time_t m_tLastXiaolabaSend = 0;
     std::string m_strXiaolabaDraft;
     std::vector<XiaolabaHistoryItem> m_vcXiaolabaHistory;
@@ -233,7 +269,9 @@ public:
     std::vector<SChatMsg> m_vcTableChat;
     std::vector<std::string> m_vcQuickChatVoice; // English keys; a phrase travels as its index
 
-    // Notices and activities
+    // Notices and activities: at most 31 in each list, of five texts (an activity's fifth is its picture link) kept as
+    // for a label, 80 KiB a record: 2.5 MiB a list, 10 MiB for the four. The read lists hold ids that this client
+    // saved, and shrink to those of the records held whenever a server's batch has been filed.
     std::vector<SSysNoticeMsg> m_vcSysNoticeMsg;
     std::vector<SSysNoticeMsg> m_vcImportantSysNoticeMsg;
     std::vector<uint64_t> m_vcNoticeReaded;
@@ -241,7 +279,7 @@ public:
     std::vector<SActivityMsg> m_vcImportantActivityMsg;
     std::vector<uint64_t> m_vcActivityReaded;
 
-    // The sign-in map
+    // The sign-in map: the last one, its title kept as for a label
     int32_t m_iSignInStartTime = 0;
     int32_t m_iSignInStopTime = 0;
     int32_t m_iSignInTotalStep = 0;
@@ -256,7 +294,9 @@ public:
     uint64_t m_uSignInMapUserID = 0;
     int32_t m_iNextSignInStartTime = 0;
 
-    // Missions and rewards
+    // Missions and rewards. Each mission list keeps its first kMostMissions, with three texts each as for a label:
+    // 2 lists of 64 of 48 KiB, 6 MiB. A hall has a dozen.
+    static constexpr std::size_t kMostMissions = 64;
     std::vector<GameServer::DailyMissionStatus> m_vcDailyMission;
     std::vector<GameServer::SystemMissionStatus> m_vcSystemMission;
     int32_t m_iFinishedMissionCount = 0;
@@ -276,6 +316,12 @@ private:
     // The entry on the lowest seat, should the user have several.
     const SuserFullInfo* userAtTable(uint64_t userID) const;
     SuserFullInfo* userAtTable(uint64_t userID);
+    // The entry on the seat, made when there is room for it; null when kMostTableSeats others are held.
+    SuserFullInfo* takeSeat(int32_t seat);
+
+    // The keys of m_mapQueryUserInfo and of m_mapUserProperty, in the order that they came.
+    std::deque<uint64_t> m_dqQueryUserOrder;
+    std::deque<uint64_t> m_dqPropertyOwnerOrder;
 
     static std::vector<std::string> s_vcBannedWords;
 };

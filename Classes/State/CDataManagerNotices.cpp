@@ -5,6 +5,7 @@
 #include "Classes/AppFrame/Text/StrUtils.h"
 #include "Classes/State/Containers.h"
 #include "Classes/State/ImportantMark.h"
+#include "Classes/State/KeptText.h"
 #include "Platform/Engine/Services/Settings.h"
 
 #include <fmt/format.h>
@@ -45,9 +46,26 @@ bool eraseFirst(std::vector<Record>& list, uint64_t id) {
     return true;
 }
 
+// A record keeps its texts as far as a label lays them out, and its picture link whole or not at all.
+void keepShown(SSysNoticeMsg& notice) {
+    for (std::string* text : {&notice.m_strTitle, &notice.m_strSummary, &notice.m_strContent, &notice.m_strAddTime,
+                              &notice.m_strForcePopTime}) {
+        cutToShown(*text);
+    }
+}
+
+void keepShown(SActivityMsg& activity) {
+    for (std::string* text :
+         {&activity.m_strTitle, &activity.m_strSummary, &activity.m_strContent, &activity.m_strExpiredTime}) {
+        cutToShown(*text);
+    }
+    activity.m_strPicUrl = wholeLink(activity.m_strPicUrl);
+}
+
 template <typename Record>
 void append(std::vector<Record>& list, Record record) {
     trimFront(list, kListLimit);
+    keepShown(record);
     list.push_back(std::move(record));
 }
 

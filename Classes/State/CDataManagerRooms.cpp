@@ -2,6 +2,7 @@
 #include "Classes/State/CDataManager.h"
 
 #include "Classes/State/Containers.h"
+#include "Classes/State/KeptText.h"
 
 #include <algorithm>
 
@@ -19,10 +20,51 @@ TournamentRoomPtr roomOf(const CDataManager& data, const Message& message) {
                                             message.tournamentroomid());
 }
 
+// Drops what lies beyond the first `most` entries of a server's list.
+template <typename Element>
+void keepFirst(google::protobuf::RepeatedPtrField<Element>& list, int most) {
+    if (list.size() > most) list.DeleteSubrange(most, list.size() - most);
+}
+
+template <typename Element>
+void keepFirst(google::protobuf::RepeatedField<Element>& list, int most) {
+    if (list.size() > most) list.Truncate(most);
+}
+
+// A configuration as far as the lobby shows it, made anew, since the lists cut in place would keep all their room.
+Tournament::TournamentGameConfig shownConfig(Tournament::TournamentGameConfig config) {
+    for (std::string* text : {config.mutable_timestartnextgame(), config.mutable_tournamentroomname(),
+                              config.mutable_tournamentroomdescribe()}) {
+        cutToShown(*text);
+    }
+    keepFirst(*config.mutable_tournamentroomdescribebyparagraph(), CDataManager::kMostTournamentParagraphs);
+    for (std::string& paragraph : *config.mutable_tournamentroomdescribebyparagraph()) cutToShown(paragraph);
+    keepFirst(*config.mutable_rewards(), CDataManager::kMostTournamentRewards);
+    for (Tournament::TournamentPlacingReward& reward : *config.mutable_rewards()) {
+        keepFirst(*reward.mutable_flagrewards(), CDataManager::kMostTournamentFlagRewards);
+        for (Tournament::TournamentFlagReward& flag : *reward.mutable_flagrewards()) {
+            cutToShown(*flag.mutable_flagname());
+        }
+    }
+    keepFirst(*config.mutable_basescores(), CDataManager::kMostTournamentBaseScores);
+    return Tournament::TournamentGameConfig(config);
+}
+
+std::vector<uint64_t> placingOf(const google::protobuf::RepeatedField<uint64_t>& placing) {
+    const auto kept = firstOf(placing, CDataManager::kMostPlacings);
+    return {kept.begin(), kept.end()};
+}
+
 std::unique_ptr<TournamentGameInfoRecord> makeGame(int32_t gameType, int32_t kind, int32_t roomID,
                                                    const google::protobuf::RepeatedField<uint64_t>& placing) {
     return std::make_unique<TournamentGameInfoRecord>(
-        TournamentGameInfoRecord{gameType, kind, roomID, {placing.begin(), placing.end()}});
+        TournamentGameInfoRecord{gameType, kind, roomID, placingOf(placing)});
+}
+
+// The rooms held longest go first, so that those of the newest lists stay.
+void keepNewest(std::vector<TournamentRoomPtr>& rooms) {
+    if (rooms.size() <= CDataManager::kMostTournamentRooms) return;
+    rooms.erase(rooms.begin(), rooms.end() - static_cast<std::ptrdiff_t>(CDataManager::kMostTournamentRooms));
 }
 
 } // namespace
@@ -33,6 +75,10 @@ void CDataManager::InitGameInfo(const GameServer::GameServerEnterGameResponse& r
 
     Tarrow::TarrowEnterGameResponse rooms;
     rooms.ParsePartialFromString(response.serialized());
+    keepFirst(*rooms.mutable_supportedbasescores(), kMostRoomLevels);
+    for (Tarrow::TarrowEnterGameResponseCell& room : *rooms.mutable_supportedbasescores()) {
+        keepFirst(*room.mutable_rewards(), kMostRoomLevels);
+    }
     addVEZEnterGameResponse(response.gametype(), rooms);
 }
 
@@ -63,9 +109,10 @@ void CDataManager::SetSupportTournamentGameRoomList(const Tournament::GetTournam
     std::erase_if(m_vcTournamentRoom, [&](const TournamentRoomPtr& room) {
         return room->m_iGameType == list.gametype() && room->m_iTournamentGameType == list.tournamentgametype();
     });
-    for (const int32_t roomID : list.tournamentroomids()) {
+    for (const int32_t roomID : firstOf(list.tournamentroomids(), kMostTournamentRooms)) {
         m_vcTournamentRoom.push_back(makeRoom(list.gametype(), list.tournamentgametype(), roomID));
     }
+    keepNewest(m_vcTournamentRoom);
 }
 
 std::vector<TournamentRoomPtr> CDataManager::GetSupportTournamentGameRoomList(int32_t gameType) const {
@@ -94,7 +141,7 @@ void CDataManager::UpdateTournamentGameRoomConfig(const Tournament::GetTournamen
     const TournamentRoomPtr room = roomOf(*this, response);
     if (!room) return;
     room->m_iConfigResult = response.result();
-    if (response.has_gameconfig()) room->m_config = response.gameconfig();
+    if (response.has_gameconfig()) room->m_config = shownConfig(response.gameconfig());
 }
 
 void CDataManager::UpdateTournamentRoomPlayerCount(const Tournament::GetTournamentPlayerCountResponse& response) {
@@ -137,16 +184,20 @@ void CDataManager::InitTournamentGameInfo(const GameServer::ClientGameServerOffl
         makeGame(response->gametype(), response->tournamentgametype(), scene.tournamentroomid(), scene.placings());
 
     m_vcTournamentRoom.clear();
-    for (const Tournament::TournamentGameConfig& config : scene.tournamentroomconfigs()) {
+    for (const Tournament::TournamentGameConfig& config :
+         firstOf(scene.tournamentroomconfigs(), kMostTournamentRooms)) {
         TournamentRoomPtr room = makeRoom(config.gametype(), config.tournamentgametype(), config.tournamentroomid());
         room->m_iConfigResult = GameServer::RESULT_SUCCESS;
-        room->m_config = config;
+        room->m_config = shownConfig(config);
         m_vcTournamentRoom.push_back(std::move(room));
     }
 }
 
 void CDataManager::UpdatePlacing(std::vector<uint64_t> placing) {
-    if (m_pCurrentTournamentGame) m_pCurrentTournamentGame->m_vcPlacing = std::move(placing);
+    if (!m_pCurrentTournamentGame) return;
+    if (placing.size() > kMostPlacings) placing.resize(kMostPlacings);
+    placing.shrink_to_fit();
+    m_pCurrentTournamentGame->m_vcPlacing = std::move(placing);
 }
 
 TournamentRoomPtr CDataManager::GetTournamentCurrentRoomInfo() const {

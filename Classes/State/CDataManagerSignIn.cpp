@@ -3,6 +3,7 @@
 
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/Network/NetworkMsgSender.h"
+#include "Classes/State/KeptText.h"
 #include "Classes/State/WrappingMath.h"
 #include "ClientGameServer/SignIn.pb.h"
 #include "Platform/Engine/Core/Clock.h"
@@ -19,7 +20,7 @@ void CDataManager::updateSignInMap(const SignIn::GetUserCurrentSignInMapResponse
     m_iSignInInterval = map.usersignininterval();
     m_iSignInTotalCount = map.usertotalsignincount();
     m_iTimeToGetSignInChance = map.timetogetsigninchance();
-    m_strSignInTitle = map.title();
+    m_strSignInTitle = shownPart(map.title());
 
     const SignIn::UserSignInMap& progress = response.usersigninmap();
     m_iSignInCurrentStep = progress.currentstep();

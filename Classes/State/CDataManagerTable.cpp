@@ -41,7 +41,7 @@ void CDataManager::InitTableUserInfo(const GameServer::TableInfo& table) {
             user.sitDown(table.tableid(), seated.seatid(), seated.takeinscore());
         };
         lookUp(seated.basicinfo().userid());
-        fill(m_mapMyTableUserInfo[seated.seatid()] = {});
+        if (SuserFullInfo* entry = takeSeat(seated.seatid())) fill(*entry = {});
         if (isMe(seated.basicinfo().userid())) fill(m_MyUserInfo);
     }
 
@@ -62,8 +62,8 @@ void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatRe
     if (entry && isMe(entry->m_uUserID)) {
         // The broadcast about me came first.
         entry->sitDown(response.tableid(), response.seatid(), response.scoretakein());
-    } else {
-        m_mapMyTableUserInfo[response.seatid()] = m_MyUserInfo;
+    } else if (SuserFullInfo* seat = takeSeat(response.seatid())) {
+        *seat = m_MyUserInfo;
     }
 }
 
@@ -71,11 +71,12 @@ void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatBC
     const GameServer::BasicUserInfo& user = broadcast.basicuserinfo();
     lookUp(user.userid());
 
-    SuserFullInfo& entry = m_mapMyTableUserInfo[broadcast.seatid()];
+    SuserFullInfo* entry = takeSeat(broadcast.seatid());
+    if (!entry) return;
     // A newcomer inherits nothing from whoever was thought to sit here.
-    if (entry.m_uUserID != user.userid()) entry = {};
-    entry.fillBasic(user);
-    entry.sitDown(broadcast.tableid(), broadcast.seatid(), broadcast.scoretakein());
+    if (entry->m_uUserID != user.userid()) *entry = {};
+    entry->fillBasic(user);
+    entry->sitDown(broadcast.tableid(), broadcast.seatid(), broadcast.scoretakein());
 }
 
 void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerLeaveSeatResponse& response) {
@@ -106,6 +107,12 @@ const SuserFullInfo* CDataManager::userAtTable(uint64_t userID) const {
 
 SuserFullInfo* CDataManager::userAtTable(uint64_t userID) {
     return const_cast<SuserFullInfo*>(std::as_const(*this).userAtTable(userID));
+}
+
+SuserFullInfo* CDataManager::takeSeat(int32_t seat) {
+    if (SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, seat)) return entry;
+    if (m_mapMyTableUserInfo.size() >= kMostTableSeats) return nullptr;
+    return &m_mapMyTableUserInfo[seat];
 }
 
 SuserFullInfo CDataManager::GetMyTableUserInfoBySeatID(int32_t seat) const {

@@ -6,6 +6,7 @@
 #include "Classes/State/CMsgManager.h"
 #include "Classes/State/Containers.h"
 #include "Classes/State/FriendsManager.h"
+#include "Classes/State/KeptText.h"
 #include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
 #include "Platform/Engine/Core/NotificationCenter.h"
 #include "Platform/Engine/Services/Settings.h"
@@ -35,6 +36,8 @@ void CDataManager::InitMyUserInfo(const GameServer::LoginResponse& response) {
     const bool anotherUser = !isMe(response.basicuserinfo().userid());
     m_MyUserInfo.fillBasic(response.basicuserinfo());
     m_MyUserInfo.fillFuncCards(response.basicuserinfo());
+    // The record keeps only what a label lays out of it, and so does the setting: a name of megabytes would make the
+    // settings longer than their load accepts.
     engine::Settings::shared().setString(UD_KEY_STR_USERNICKNAME, m_MyUserInfo.m_strNickName);
 
     if (anotherUser) {
@@ -67,8 +70,8 @@ void CDataManager::ModifyMyUserInfo(const GameServer::GameServerModifyUserInfoRe
 
     for (const GameServer::PairIntString& change : response.kv()) {
         switch (change.fieldname()) {
-        case GameServer::USER_FIELD_NICKNAME: m_MyUserInfo.m_strNickName = change.fieldvalue(); break;
-        case GameServer::USER_FIELD_AVATAR_URL: m_MyUserInfo.m_strAvatar = change.fieldvalue(); break;
+        case GameServer::USER_FIELD_NICKNAME: m_MyUserInfo.m_strNickName = shownPart(change.fieldvalue()); break;
+        case GameServer::USER_FIELD_AVATAR_URL: m_MyUserInfo.m_strAvatar = wholeLink(change.fieldvalue()); break;
         case GameServer::USER_FIELD_GENDER: m_MyUserInfo.m_iGender = genderOf(change.fieldvalue()); break;
         default: break;
         }
@@ -93,8 +96,13 @@ void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerQueryUserIn
     if (isMe(userID)) {
         fillFromQuery(m_MyUserInfo, response);
     } else {
-        m_mapQueryUserInfo[userID] = {};
-        fillFromQuery(m_mapQueryUserInfo[userID], response);
+        const auto [entry, added] = m_mapQueryUserInfo.insert_or_assign(userID, SuserFullInfo());
+        fillFromQuery(entry->second, response);
+        if (added) m_dqQueryUserOrder.push_back(userID);
+        if (m_dqQueryUserOrder.size() > kMostQueriedUsers) {
+            m_mapQueryUserInfo.erase(m_dqQueryUserOrder.front());
+            m_dqQueryUserOrder.pop_front();
+        }
     }
 
     if (SuserFullInfo* entry = userAtTable(userID)) {
@@ -110,11 +118,22 @@ bool CDataManager::GetUserFullInfo(uint64_t userID, SuserFullInfo& user) const {
 }
 
 void CDataManager::add_property_for_uid(uint64_t userID, const GameServer::PropertyInfo& property) {
-    m_mapUserProperty[userID].push_back(property);
+    const auto [entry, added] = m_mapUserProperty.try_emplace(userID);
+    if (added) m_dqPropertyOwnerOrder.push_back(userID);
+    if (m_dqPropertyOwnerOrder.size() > kMostPropertyOwners) {
+        m_mapUserProperty.erase(m_dqPropertyOwnerOrder.front());
+        m_dqPropertyOwnerOrder.pop_front();
+    }
+
+    std::vector<GameServer::PropertyInfo>& properties = entry->second;
+    if (properties.size() >= kMostPropertiesPerUser) return;
+    GameServer::PropertyInfo& kept = properties.emplace_back(property);
+    kept.set_name(shownPart(property.name()));
+    kept.set_picurl(wholeLink(property.picurl()));
 }
 
 void CDataManager::remove_properties_for_uid(uint64_t userID) {
-    m_mapUserProperty.erase(userID);
+    if (m_mapUserProperty.erase(userID) > 0) std::erase(m_dqPropertyOwnerOrder, userID);
 }
 
 int32_t CDataManager::get_property_count_for_uid(uint64_t userID) const {

@@ -1,6 +1,7 @@
 // What the models do to their lists and maps again and again.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -34,4 +35,19 @@ bool trimFront(std::vector<Element>& list, std::size_t limit) {
     if (list.size() <= limit) return false;
     list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(limit / 2));
     return true;
+}
+
+// The first elements of a list from a server, at most `most` of them, to walk or to copy.
+template <typename Iterator>
+struct FirstOf {
+    Iterator first;
+    Iterator last;
+    Iterator begin() const { return first; }
+    Iterator end() const { return last; }
+};
+
+template <typename List>
+auto firstOf(const List& list, std::size_t most) {
+    const auto count = std::min(static_cast<std::size_t>(list.size()), most);
+    return FirstOf<decltype(list.begin())>{list.begin(), std::next(list.begin(), static_cast<std::ptrdiff_t>(count))};
 }

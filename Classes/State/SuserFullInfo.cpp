@@ -1,36 +1,49 @@
 #include "Classes/State/SuserFullInfo.h"
 
+#include "Classes/State/Containers.h"
+#include "Classes/State/KeptText.h"
 #include "Classes/State/WrappingMath.h"
 #include "ClientGameServer/clientgameserver.pb.h"
 #include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
 
 namespace {
 
+// The first entries of a server's list, as many as a record keeps.
+template <typename Repeated>
+auto listed(const Repeated& list) {
+    return firstOf(list, SuserFullInfo::kMostListed);
+}
+
 std::vector<PB::EnumIdentity> identitiesOf(const google::protobuf::RepeatedField<int>& values) {
     std::vector<PB::EnumIdentity> identities;
-    for (const int value : values) identities.push_back(static_cast<PB::EnumIdentity>(value));
+    for (const int value : listed(values)) identities.push_back(static_cast<PB::EnumIdentity>(value));
     return identities;
 }
 
 std::vector<SFlagInfo> flagsOf(const GameServer::FlagInfos& infos) {
     std::vector<SFlagInfo> flags;
-    for (const GameServer::FlagInfo& info : infos.flags()) {
+    for (const GameServer::FlagInfo& info : listed(infos.flags())) {
         flags.push_back({.FlagID = info.flagid(),
                          .FlagPurview = info.flagpurview(),
-                         .FlagImg = info.flagimg(),
-                         .FlagName = info.flagname(),
+                         .FlagImg = shownPart(info.flagimg()),
+                         .FlagName = shownPart(info.flagname()),
                          .FlagEffectiveDay = info.flageffectiveday(),
                          .FlagPrice = info.flagprice()});
     }
     return flags;
 }
 
+std::vector<PB::FuncCard> cardsOf(const google::protobuf::RepeatedPtrField<PB::FuncCard>& cards) {
+    const auto kept = listed(cards);
+    return {kept.begin(), kept.end()};
+}
+
 } // namespace
 
 void SuserFullInfo::fillBasic(const GameServer::BasicUserInfo& basic) {
     m_uUserID = basic.userid();
-    m_strNickName = basic.usernick();
-    m_strAvatar = basic.useravatar();
+    m_strNickName = shownPart(basic.usernick());
+    m_strAvatar = wholeLink(basic.useravatar());
     m_iGender = basic.usergender();
     m_llTotalScore = basic.userscore();
     m_iExperience = static_cast<int32_t>(basic.userexperience());
@@ -47,19 +60,19 @@ void SuserFullInfo::fillBasic(const GameServer::BasicUserInfo& basic) {
 }
 
 void SuserFullInfo::fillFuncCards(const GameServer::BasicUserInfo& basic) {
-    m_vcFuncCard.assign(basic.funccards().begin(), basic.funccards().end());
+    m_vcFuncCard = cardsOf(basic.funccards());
 }
 
 void SuserFullInfo::fillDetail(const GameServer::DetailUserInfo& detail) {
     m_uWinCount = detail.wincount();
     m_uLostCount = detail.lostcount();
     m_uDrawCount = detail.drawcount();
-    m_strGift = detail.gift();
+    m_strGift = shownPart(detail.gift());
     m_iSpeakerCount = detail.speakercount();
     if (detail.has_totalbuychips()) m_llTotalBuyChips = detail.totalbuychips();
     if (detail.has_viplasteffectivetime()) m_llVipLastEffectiveTime = detail.viplasteffectivetime();
     if (detail.has_vipleftseconds()) m_llVipLeftSeconds = detail.vipleftseconds();
-    if (detail.has_useremail()) m_strEmail = detail.useremail();
+    if (detail.has_useremail()) m_strEmail = shownPart(detail.useremail());
 }
 
 void SuserFullInfo::fillPurchase(const MiddleLayerServer::PaySuccessNotify& purchase) {
@@ -67,7 +80,7 @@ void SuserFullInfo::fillPurchase(const MiddleLayerServer::PaySuccessNotify& purc
     if (purchase.has_newspeakercount()) m_iSpeakerCount = purchase.newspeakercount();
     if (purchase.has_newviplevel()) m_iVipLevel = purchase.newviplevel();
     if (purchase.has_totalbuy()) m_iTotalBuy = purchase.totalbuy();
-    m_vcFuncCard.assign(purchase.funccards().begin(), purchase.funccards().end());
+    m_vcFuncCard = cardsOf(purchase.funccards());
     m_vcIdentity = identitiesOf(purchase.newidentity());
     m_vcFlag = flagsOf(purchase.flags());
 }

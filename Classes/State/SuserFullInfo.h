@@ -4,6 +4,7 @@
 #include "Classes/State/SFlagInfo.h"
 #include "packet.pb.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ struct SuserFullInfo {
     static constexpr int32_t kNoTable = -1;
     static constexpr int32_t kNoSeat = -1;
     static constexpr int32_t kUnknownGender = 2;
+    // Each of the record's lists from a server (identities, flags, function cards) keeps its first kMostListed entries
+    // and drops the rest: a real user holds a few of each, of four identities and one kind of card. Its texts are kept
+    // as far as a label lays them out, and its avatar link whole or not at all. So a record holds at most four texts
+    // (nickname, avatar link, gift, e-mail) and eight flags of two texts each: 20 texts of 16 KiB, 320 KiB, beside
+    // under 1 KiB of numbers.
+    static constexpr std::size_t kMostListed = 8;
 
     // Each fill leaves alone what its message does not speak of, the table fields above all.
     void fillBasic(const GameServer::BasicUserInfo& basic);

@@ -4,6 +4,8 @@
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/State/ClientState.h"
+#include "Classes/State/Containers.h"
+#include "Classes/State/KeptText.h"
 
 #include <fmt/format.h>
 
@@ -18,10 +20,26 @@ int32_t countCompleted(const std::vector<Status>& missions) {
     return static_cast<int32_t>(std::ranges::count(missions, MISSION_STATUS_COMPLETED, &Status::status));
 }
 
+// The first missions of a list, as many as the state keeps, with their texts as far as a label lays them out.
+template <class Status, class Mission>
+std::vector<Status> keptMissions(const google::protobuf::RepeatedPtrField<Status>& list,
+                                 Mission* (Status::*mission)()) {
+    const auto first = firstOf(list, CDataManager::kMostMissions);
+    std::vector<Status> kept(first.begin(), first.end());
+    for (Status& status : kept) {
+        Mission& entry = *(status.*mission)();
+        for (std::string* text :
+             {entry.mutable_flagname(), entry.mutable_missionname(), entry.mutable_missiondescription()}) {
+            cutToShown(*text);
+        }
+    }
+    return kept;
+}
+
 void onMissionList(const QueryMissionRsp& list) {
     if (list.returncode() != RESULT_SUCCESS) return;
-    clientState().m_vcDailyMission.assign(list.dailymissions().begin(), list.dailymissions().end());
-    clientState().m_vcSystemMission.assign(list.systemmissions().begin(), list.systemmissions().end());
+    clientState().m_vcDailyMission = keptMissions(list.dailymissions(), &DailyMissionStatus::mutable_dailymission);
+    clientState().m_vcSystemMission = keptMissions(list.systemmissions(), &SystemMissionStatus::mutable_systemmission);
     clientState().m_iFinishedMissionCount =
         countCompleted(clientState().m_vcDailyMission) + countCompleted(clientState().m_vcSystemMission);
     postNotification(NOTIFICATION_NUMOFFINISHTASK);

@@ -1,5 +1,6 @@
 // The answers of the roulette, the exchange, the try-luck draw, the missions and the two sign-in services.
 #include "ClientGameServer/SignIn.pb.h"
+#include "Platform/Engine/Graphics/TextLayout.h"
 #include "Tests/Support/ScreenlessClientTest.h"
 
 using namespace GameServer;
@@ -175,6 +176,33 @@ TEST_F(MissionHandlersTest, TheRewardTextJoinsNeighbouringPartsWithAPlus) {
         mission.set_flagvalidday(c.days);
         hall.send(Command::QueryMissionResponse, list);
         expectCompletion(MISSION_TYPE_DAILY, 1, c.text);
+    }
+}
+
+TEST_F(MissionHandlersTest, AListKeepsItsFirstMissionsWithWhatALabelShowsOfTheirTexts) {
+    const std::string vast(std::size_t{20} * 1024, 'x');
+    const auto mostMissions = static_cast<int32_t>(CDataManager::kMostMissions);
+    for (int32_t id = 0; id < 2 * mostMissions; ++id) {
+        DailyMission& daily = addDaily(id, MISSION_STATUS_COMPLETED);
+        SystemMission& system = addSystem(id, MISSION_STATUS_COMPLETED);
+        if (id > 0) continue;
+        for (std::string* text :
+             {daily.mutable_flagname(), daily.mutable_missionname(), daily.mutable_missiondescription(),
+              system.mutable_flagname(), system.mutable_missionname(), system.mutable_missiondescription()}) {
+            *text = vast;
+        }
+    }
+    hall.send(Command::QueryMissionResponse, list);
+
+    ASSERT_EQ(data.m_vcDailyMission.size(), CDataManager::kMostMissions);
+    ASSERT_EQ(data.m_vcSystemMission.size(), CDataManager::kMostMissions);
+    EXPECT_EQ(data.m_vcDailyMission.back().dailymission().dailymissionid(), mostMissions - 1);
+    EXPECT_EQ(data.m_iFinishedMissionCount, 2 * mostMissions);
+    const DailyMission& daily = data.m_vcDailyMission.front().dailymission();
+    const SystemMission& system = data.m_vcSystemMission.front().systemmission();
+    for (const std::string* text : {&daily.flagname(), &daily.missionname(), &daily.missiondescription(),
+                                    &system.flagname(), &system.missionname(), &system.missiondescription()}) {
+        EXPECT_EQ(text->size(), engine::TextLayout::kMostCharacters);
     }
 }
 

@@ -129,6 +129,45 @@ TEST_F(ListsTest, TheHistoriesKeepOfEachLineOnlyWhatALabelShows) {
     EXPECT_EQ(data.m_vcTableChat.back().m_strSenderNick, within);
 }
 
+TEST_F(ListsTest, NoticesAndActivitiesKeepOfTheirTextsOnlyWhatIsShown) {
+    const std::string vast(std::size_t{64} * 1024, 'x');
+    const std::string link = "http://127.0.0.1/" + vast;
+    const std::string shown(engine::TextLayout::kMostCharacters, 'x');
+    for (const int32_t type : {0, kImportant}) {
+        for (int copy = 0; copy < 40; ++copy) {
+            data.addSystemNoticeMsg({.m_iType = type,
+                                     .m_strTitle = vast,
+                                     .m_strSummary = vast,
+                                     .m_strContent = vast,
+                                     .m_strAddTime = vast,
+                                     .m_strForcePopTime = vast});
+            data.addActivityMsg({.m_iType = type,
+                                 .m_strTitle = vast,
+                                 .m_strSummary = vast,
+                                 .m_strContent = vast,
+                                 .m_strExpiredTime = vast,
+                                 .m_strPicUrl = link});
+        }
+    }
+
+    for (const auto* notices : {&data.m_vcSysNoticeMsg, &data.m_vcImportantSysNoticeMsg}) {
+        ASSERT_FALSE(notices->empty());
+        for (const SSysNoticeMsg& notice : *notices) {
+            EXPECT_THAT(notice, FieldsAre(testing::_, testing::_, shown, shown, shown, shown, shown, testing::_));
+        }
+    }
+    for (const auto* activities : {&data.m_vcActivityMsg, &data.m_vcImportantActivityMsg}) {
+        ASSERT_FALSE(activities->empty());
+        for (const SActivityMsg& activity : *activities) {
+            EXPECT_THAT(activity, FieldsAre(testing::_, testing::_, shown, shown, shown, shown, "", testing::_));
+        }
+    }
+
+    const std::string whole = "http://127.0.0.1/a.png";
+    data.addActivityMsg({.m_strPicUrl = whole, .m_iActivityID = 5});
+    EXPECT_EQ(data.m_vcActivityMsg.front().m_strPicUrl, whole);
+}
+
 TEST_F(ListsTest, TheTableChatKeepsTypedLinesAndKnownPhrases) {
     using namespace GameServer;
     for (const char* index : {"7", "-1", "99999999999999999999"}) EXPECT_FALSE(chat(CHAT_TYPE_QUICK_PHRASE, index));

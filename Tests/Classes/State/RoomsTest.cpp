@@ -1,5 +1,6 @@
 // Room levels, the resumed tournament, the sign-in cache and the small lookups.
 #include "ClientGameServer/SignIn.pb.h"
+#include "Platform/Engine/Graphics/TextLayout.h"
 #include "Tests/Support/ScreenlessClientTest.h"
 
 using namespace GameServer;
@@ -69,6 +70,91 @@ TEST_F(RoomsTest, AResumedTournamentBringsItsOwnRooms) {
     data.InitTournamentGameInfo(&response);
     EXPECT_FALSE(data.GetTournamentCurrentRoomInfo());
     EXPECT_EQ(data.GetMyPlacing(), 0);
+}
+
+TEST_F(RoomsTest, RoomsAndTournamentsKeepOnlyWhatIsShown) {
+    constexpr auto kMostRooms = static_cast<int32_t>(CDataManager::kMostTournamentRooms);
+    const std::string vast(std::size_t{64} * 1024, 'x');
+    const std::size_t shown = engine::TextLayout::kMostCharacters;
+
+    // A list of many rooms keeps its first; lists of other kinds push out the rooms held longest.
+    Tournament::GetTournamentGameRoomListResponse list;
+    list.set_gametype(kGameTypeTournament);
+    for (int32_t room = 0; room < 4 * kMostRooms; ++room) list.add_tournamentroomids(room);
+    data.SetSupportTournamentGameRoomList(list);
+    EXPECT_EQ(data.m_vcTournamentRoom.size(), CDataManager::kMostTournamentRooms);
+    EXPECT_EQ(data.m_vcTournamentRoom.back()->m_iRoomID, kMostRooms - 1);
+    for (int32_t kind = 1; kind <= kMostRooms; ++kind) {
+        Tournament::GetTournamentGameRoomListResponse other;
+        other.set_gametype(kGameTypeTournament);
+        other.set_tournamentgametype(kind);
+        other.add_tournamentroomids(kind);
+        data.SetSupportTournamentGameRoomList(other);
+    }
+    ASSERT_EQ(data.m_vcTournamentRoom.size(), CDataManager::kMostTournamentRooms);
+    EXPECT_EQ(data.m_vcTournamentRoom.front()->m_iTournamentGameType, 1);
+
+    Tournament::GetTournamentConfigResponse answer;
+    answer.set_gametype(kGameTypeTournament);
+    answer.set_tournamentgametype(1);
+    answer.set_tournamentroomid(1);
+    Tournament::TournamentGameConfig& config = *answer.mutable_gameconfig();
+    config.set_timestartnextgame(vast);
+    config.set_tournamentroomname(vast);
+    config.set_tournamentroomdescribe(vast);
+    for (int entry = 0; entry < 100; ++entry) {
+        config.add_tournamentroomdescribebyparagraph(vast);
+        Tournament::TournamentPlacingReward& reward = *config.add_rewards();
+        reward.set_placingfrom(entry);
+        for (int flag = 0; flag < 10; ++flag) reward.add_flagrewards()->set_flagname(vast);
+    }
+    for (int64_t level = 0; level < 10'000; ++level) config.add_basescores(level);
+    data.UpdateTournamentGameRoomConfig(answer);
+    const Tournament::TournamentGameConfig& kept =
+        data.GetTournamentGameRoomConfig(kGameTypeTournament, 1, 1)->m_config;
+    for (const std::string* text : {&kept.timestartnextgame(), &kept.tournamentroomname(),
+                                    &kept.tournamentroomdescribe(), &kept.tournamentroomdescribebyparagraph(0)}) {
+        EXPECT_EQ(text->size(), shown);
+    }
+    EXPECT_EQ(kept.tournamentroomdescribebyparagraph_size(), CDataManager::kMostTournamentParagraphs);
+    EXPECT_EQ(kept.basescores_size(), CDataManager::kMostTournamentBaseScores);
+    EXPECT_LT(kept.basescores().Capacity(), 2 * CDataManager::kMostTournamentBaseScores) << "what was cut is freed";
+    ASSERT_EQ(kept.rewards_size(), CDataManager::kMostTournamentRewards);
+    EXPECT_EQ(kept.rewards(CDataManager::kMostTournamentRewards - 1).placingfrom(),
+              CDataManager::kMostTournamentRewards - 1);
+    ASSERT_EQ(kept.rewards(0).flagrewards_size(), CDataManager::kMostTournamentFlagRewards);
+    EXPECT_EQ(kept.rewards(0).flagrewards(0).flagname().size(), shown);
+
+    Tournament::TournamentGameStart start;
+    for (uint64_t place = 0; place < 3 * CDataManager::kMostPlacings; ++place) start.add_placings(place + 100);
+    data.SetCurrentTournamentGameInfo(start);
+    EXPECT_EQ(data.m_pCurrentTournamentGame->m_vcPlacing.size(), CDataManager::kMostPlacings);
+    data.UpdatePlacing({start.placings().begin(), start.placings().end()});
+    EXPECT_EQ(data.m_pCurrentTournamentGame->m_vcPlacing.size(), CDataManager::kMostPlacings);
+    EXPECT_EQ(data.m_pCurrentTournamentGame->m_vcPlacing.back(), CDataManager::kMostPlacings + 99);
+
+    Tarrow::TarrowEnterGameResponse rooms;
+    for (int64_t level = 0; level < 100; ++level) {
+        Tarrow::TarrowEnterGameResponseCell& room = *rooms.add_supportedbasescores();
+        room.set_basescore(level * 10);
+        for (int row = 0; row < 100; ++row) room.add_rewards()->set_placingfrom(row);
+    }
+    GameServerEnterGameResponse entered;
+    entered.set_gametype(static_cast<EnumGameType>(kGameTypeNormal));
+    entered.set_serialized(rooms.SerializePartialAsString());
+    data.InitGameInfo(entered);
+    const Tarrow::TarrowEnterGameResponse& levels =
+        data.m_mapEnterGameResponse.at(static_cast<EnumGameType>(kGameTypeNormal));
+    EXPECT_EQ(levels.supportedbasescores_size(), CDataManager::kMostRoomLevels);
+    EXPECT_EQ(levels.supportedbasescores(0).rewards_size(), CDataManager::kMostRoomLevels);
+    EXPECT_EQ(data.getGameLevelWithBaseScore((CDataManager::kMostRoomLevels - 1) * 10),
+              CDataManager::kMostRoomLevels - 1);
+
+    SignIn::GetUserCurrentSignInMapResponse signIn;
+    signIn.set_userid(kMe);
+    signIn.mutable_signinmap()->set_title(vast);
+    data.updateSignInMap(signIn);
+    EXPECT_EQ(data.m_strSignInTitle.size(), shown);
 }
 
 TEST_F(RoomsTest, TheSignInMapIsAskedForOnlyWhenTheCacheIsStale) {

@@ -71,6 +71,37 @@ TEST_F(TableUsersTest, ATableIsRebuiltFromItsDescriptionAndItsUsersAreLookedUp) 
     EXPECT_EQ(data.m_tarrowTableInfo.basescore(), 200U);
 }
 
+TEST_F(TableUsersTest, ATableKeepsNoMoreSeatsThanItsBound) {
+    constexpr auto kMost = static_cast<int32_t>(CDataManager::kMostTableSeats);
+    TableInfo table = tableOf(kGameTypeNormal, {});
+    for (int32_t seat = 0; seat < 4 * kMost; ++seat) {
+        GameServer::TableUserInfo& seated = *table.add_tableuserinfo();
+        seated.set_seatid(4 * kMost - seat);
+        *seated.mutable_basicinfo() = user(100 + static_cast<uint64_t>(seat));
+    }
+    GameServer::TableUserInfo& mine = *table.add_tableuserinfo();
+    mine.set_seatid(-5);
+    *mine.mutable_basicinfo() = user(kMe);
+    data.InitTableUserInfo(table);
+
+    EXPECT_EQ(data.m_mapMyTableUserInfo.size(), CDataManager::kMostTableSeats);
+    EXPECT_EQ(data.m_mapMyTableUserInfo.rbegin()->first, 4 * kMost) << "those listed first stay";
+    EXPECT_EQ(me.m_iSeatID, -5) << "my own record is filled all the same";
+
+    // The seats held take newcomers; no other seat is made.
+    const struct {
+        int32_t seat;
+        bool kept;
+    } cases[] = {{4 * kMost, true}, {1, false}, {-5, false}};
+    for (const auto& c : cases) {
+        data.UpdateMyTableUserInfo(seatBroadcast(9, c.seat));
+        EXPECT_EQ(data.GetMyTableUserInfoBySeatID(c.seat).m_uUserID == 9, c.kept) << c.seat;
+        data.UpdateMyTableUserInfo(seatGranted(c.seat));
+        EXPECT_EQ(data.GetMyTableUserInfoBySeatID(c.seat).m_uUserID == kMe, c.kept) << c.seat;
+    }
+    EXPECT_EQ(data.m_mapMyTableUserInfo.size(), CDataManager::kMostTableSeats);
+}
+
 TEST_F(TableUsersTest, ATableWithoutMeIsWatchedAndAnotherGameKeepsTheCardTablesSettings) {
     sitDownWithRavi();
     data.m_tarrowTableInfo.set_basescore(200);

@@ -1,6 +1,7 @@
 // The user record, my own user, the users looked up and their properties.
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
+#include "Platform/Engine/Graphics/TextLayout.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Support/ScreenlessClientTest.h"
 
@@ -50,6 +51,43 @@ protected:
         change.set_fieldvalue(value);
         return response;
     }
+
+    // Longer than any label lays out, and short enough for a quick test.
+    static inline const std::string vast = std::string(std::size_t{64} * 1024, 'x');
+    static constexpr std::size_t kShown = engine::TextLayout::kMostCharacters;
+
+    // A user whose texts are vast and whose lists hold a hundred entries each.
+    static GameServerQueryUserInfoResponse floodingAnswer(uint64_t id) {
+        GameServerQueryUserInfoResponse answer = answerAbout(ScriptedHall::user(id, vast), 1);
+        BasicUserInfo& basic = *answer.mutable_basicuserinfo();
+        basic.set_useravatar("http://127.0.0.1/" + vast);
+        for (int entry = 0; entry < 100; ++entry) {
+            basic.add_identity(PB::IDENTITY_1);
+            basic.add_funccards()->set_cardcount(entry);
+            FlagInfo& flag = *basic.mutable_flags()->add_flags();
+            flag.set_flagimg(vast);
+            flag.set_flagname(vast);
+        }
+        answer.mutable_detailuserinfo()->set_gift(vast);
+        answer.mutable_detailuserinfo()->set_useremail(vast);
+        return answer;
+    }
+
+    static void expectKeptAsShown(const SuserFullInfo& user, const char* whose) {
+        SCOPED_TRACE(whose);
+        EXPECT_EQ(user.m_strNickName.size(), kShown);
+        EXPECT_EQ(user.m_strAvatar, "") << "a link that is cut leads elsewhere";
+        EXPECT_EQ(user.m_strGift.size(), kShown);
+        EXPECT_EQ(user.m_strEmail.size(), kShown);
+        EXPECT_EQ(user.m_vcIdentity.size(), SuserFullInfo::kMostListed);
+        ASSERT_EQ(user.m_vcFuncCard.size(), SuserFullInfo::kMostListed);
+        EXPECT_EQ(user.m_vcFuncCard.back().cardcount(), 7) << "the first ones stay";
+        ASSERT_EQ(user.m_vcFlag.size(), SuserFullInfo::kMostListed);
+        for (const SFlagInfo& flag : user.m_vcFlag) {
+            EXPECT_EQ(flag.FlagImg.size(), kShown);
+            EXPECT_EQ(flag.FlagName.size(), kShown);
+        }
+    }
 };
 
 TEST_F(UsersTest, LoginFillsMyRecordAndSavesMyNickname) {
@@ -72,6 +110,50 @@ TEST_F(UsersTest, LoginFillsMyRecordAndSavesMyNickname) {
     refused.set_result(1);
     data.InitMyUserInfo(refused);
     EXPECT_EQ(me.m_uUserID, kMe);
+}
+
+TEST_F(UsersTest, MyNicknameIsSavedOnlyAsFarAsALabelShowsIt) {
+    // Each of these is written as six bytes in the settings, which would then be longer than their load accepts.
+    const std::string controls(1'000'000, '\x01');
+    data.InitMyUserInfo(ScriptedHall::acceptedLogin(ScriptedHall::user(kMe, controls)));
+    EXPECT_EQ(engine::Settings::shared().getString(UD_KEY_STR_USERNICKNAME), std::string(kShown, '\x01'));
+    EXPECT_EQ(me.m_strNickName, std::string(kShown, '\x01'));
+}
+
+TEST_F(UsersTest, EveryRecordOfAUserKeepsOfItsTextsAndListsOnlyWhatIsShown) {
+    GameServerQueryUserInfoResponse login = floodingAnswer(kMe);
+    data.InitMyUserInfo(ScriptedHall::acceptedLogin(login.basicuserinfo()));
+    data.UpdateMyTableUserInfo(login);
+    expectKeptAsShown(me, "mine");
+
+    data.InitTableUserInfo(tableOf(kGameTypeNormal, {{2, 2}}));
+    data.UpdateMyTableUserInfo(floodingAnswer(2));
+    expectKeptAsShown(data.GetMyTableUserInfoBySeatID(2), "at my table");
+    expectKeptAsShown(data.m_mapQueryUserInfo.at(2), "looked up");
+
+    data.ModifyMyUserInfo(edit(kMe, USER_FIELD_NICKNAME, vast.c_str()));
+    data.ModifyMyUserInfo(edit(kMe, USER_FIELD_AVATAR_URL, vast.c_str()));
+    EXPECT_EQ(me.m_strNickName.size(), kShown);
+    EXPECT_EQ(me.m_strAvatar, "");
+}
+
+TEST_F(UsersTest, OnlyTheNewestUsersLookedUpAreKept) {
+    const auto answered = [&](uint64_t id) { data.UpdateMyTableUserInfo(answerAbout(user(id), 1)); };
+    const uint64_t kFirst = 10;
+    const uint64_t kAll = CDataManager::kMostQueriedUsers * 4;
+    answered(kFirst);
+    answered(kFirst);
+    EXPECT_EQ(data.m_mapQueryUserInfo.size(), 1U);
+    for (uint64_t id = kFirst + 1; id < kFirst + kAll; ++id) answered(id);
+
+    EXPECT_EQ(data.m_mapQueryUserInfo.size(), CDataManager::kMostQueriedUsers);
+    SuserFullInfo found;
+    EXPECT_FALSE(data.GetUserFullInfo(kFirst, found));
+    EXPECT_FALSE(data.GetUserFullInfo(kFirst + kAll - CDataManager::kMostQueriedUsers - 1, found));
+    for (const uint64_t id : {kFirst + kAll - CDataManager::kMostQueriedUsers, kFirst + kAll - 1}) {
+        ASSERT_TRUE(data.GetUserFullInfo(id, found)) << id;
+        EXPECT_EQ(found.m_strNickName, "user" + std::to_string(id));
+    }
 }
 
 TEST_F(UsersTest, AbsentNumbersAreKeptButListsAreReplaced) {
@@ -191,6 +273,34 @@ TEST_F(UsersTest, PropertiesAreKeptByUserAndIndexesAreChecked) {
 
     data.remove_properties_for_uid(2);
     EXPECT_EQ(data.get_property_count_for_uid(2), 0);
+}
+
+TEST_F(UsersTest, PropertiesAreKeptForAFewUsersAndAsFarAsShown) {
+    PropertyInfo property;
+    property.set_name(vast);
+    property.set_picurl("http://127.0.0.1/" + vast);
+    const uint64_t kOwners = CDataManager::kMostPropertyOwners + 1;
+    for (uint64_t owner = 1; owner <= kOwners; ++owner) {
+        for (std::size_t n = 0; n < CDataManager::kMostPropertiesPerUser + 10; ++n) {
+            property.set_id(static_cast<int32_t>(n));
+            data.add_property_for_uid(owner, property);
+        }
+    }
+
+    EXPECT_EQ(data.get_property_count_for_uid(1), 0) << "the first owner went";
+    EXPECT_EQ(data.get_property_count_for_uid(kOwners), static_cast<int32_t>(CDataManager::kMostPropertiesPerUser));
+    const auto last = static_cast<int32_t>(CDataManager::kMostPropertiesPerUser) - 1;
+    ASSERT_TRUE(data.get_property_by_index_for_uid(kOwners, last, property));
+    EXPECT_EQ(property.id(), last) << "the first ones stay";
+    EXPECT_EQ(property.name().size(), kShown);
+    EXPECT_EQ(property.picurl(), "");
+
+    // The profile asks again and again for one user; the others stay.
+    for (int asked = 0; asked < 10; ++asked) {
+        data.remove_properties_for_uid(kOwners);
+        data.add_property_for_uid(kOwners, property);
+    }
+    for (uint64_t owner = 2; owner <= kOwners; ++owner) EXPECT_GT(data.get_property_count_for_uid(owner), 0) << owner;
 }
 
 } // namespace
