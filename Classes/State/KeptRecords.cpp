@@ -1,21 +1,10 @@
 #include "Classes/State/KeptRecords.h"
 
-#include "Platform/Engine/Graphics/TextLayout.h"
-
-#include <string>
-#include <string_view>
+#include "Classes/State/KeptText.h"
 
 using namespace GameServer;
 
 namespace {
-
-std::string laidOut(std::string_view text) {
-    return std::string(engine::TextLayout::laidOutPart(text));
-}
-
-bool laidOutWhole(std::string_view text) {
-    return engine::TextLayout::laidOutPart(text).size() == text.size();
-}
 
 void keepNumbers(const BasicUserInfo& user, BasicUserInfo& kept) {
     if (user.has_userid()) kept.set_userid(user.userid());
@@ -68,8 +57,8 @@ BasicUserInfo keptUser(const BasicUserInfo& user) {
     BasicUserInfo kept;
     keepNumbers(user, kept);
     keepNestedNumbers(user, kept);
-    if (user.has_usernick()) kept.set_usernick(laidOut(user.usernick()));
-    if (user.has_useravatar()) kept.set_useravatar(laidOutWhole(user.useravatar()) ? user.useravatar() : "");
+    if (user.has_usernick()) kept.set_usernick(shownPart(user.usernick()));
+    if (user.has_useravatar()) kept.set_useravatar(wholeLink(user.useravatar()));
     return kept;
 }
 
@@ -77,8 +66,8 @@ SingleChatMsg keptLine(const SingleChatMsg& line) {
     SingleChatMsg kept;
     if (line.has_useridfrom()) kept.set_useridfrom(line.useridfrom());
     if (line.has_useridto()) kept.set_useridto(line.useridto());
-    if (line.has_msg()) kept.set_msg(laidOut(line.msg()));
-    if (line.has_timestamp()) kept.set_timestamp(laidOut(line.timestamp()));
+    if (line.has_msg()) kept.set_msg(shownPart(line.msg()));
+    if (line.has_timestamp()) kept.set_timestamp(shownPart(line.timestamp()));
     return kept;
 }
 
@@ -86,7 +75,7 @@ AddFriendRequest keptRequest(const AddFriendRequest& request) {
     AddFriendRequest kept;
     if (request.has_useridadd()) kept.set_useridadd(request.useridadd());
     if (request.has_useridadded()) kept.set_useridadded(request.useridadded());
-    if (request.has_reason()) kept.set_reason(laidOut(request.reason()));
+    if (request.has_reason()) kept.set_reason(shownPart(request.reason()));
     if (request.has_userinfoadd()) *kept.mutable_userinfoadd() = keptUser(request.userinfoadd());
     return kept;
 }
