@@ -56,6 +56,21 @@ protected:
     static inline const std::string vast = std::string(std::size_t{64} * 1024, 'x');
     static constexpr std::size_t kShown = engine::TextLayout::kMostCharacters;
 
+    // The message as a newer schema would send it, with a vast field that this one does not know.
+    template <class Message>
+    static Message withUnknownField(Message message) {
+        const auto varint = [](uint64_t value) {
+            std::string bytes;
+            for (; value >= 0x80; value >>= 7) bytes += static_cast<char>((value & 0x7f) | 0x80);
+            return bytes + static_cast<char>(value);
+        };
+        constexpr uint64_t kUnknownField = 1000;
+        const std::string bytes =
+            message.SerializePartialAsString() + varint(kUnknownField << 3 | 2) + varint(vast.size()) + vast;
+        EXPECT_TRUE(message.ParsePartialFromString(bytes));
+        return message;
+    }
+
     // A user whose texts are vast and whose lists hold a hundred entries each.
     static GameServerQueryUserInfoResponse floodingAnswer(uint64_t id) {
         GameServerQueryUserInfoResponse answer = answerAbout(ScriptedHall::user(id, vast), 1);
@@ -63,7 +78,9 @@ protected:
         basic.set_useravatar("http://127.0.0.1/" + vast);
         for (int entry = 0; entry < 100; ++entry) {
             basic.add_identity(PB::IDENTITY_1);
-            basic.add_funccards()->set_cardcount(entry);
+            PB::FuncCard card;
+            card.set_cardcount(entry);
+            *basic.add_funccards() = withUnknownField(card);
             FlagInfo& flag = *basic.mutable_flags()->add_flags();
             flag.set_flagimg(vast);
             flag.set_flagname(vast);
@@ -82,6 +99,8 @@ protected:
         EXPECT_EQ(user.m_vcIdentity.size(), SuserFullInfo::kMostListed);
         ASSERT_EQ(user.m_vcFuncCard.size(), SuserFullInfo::kMostListed);
         EXPECT_EQ(user.m_vcFuncCard.back().cardcount(), 7) << "the first ones stay";
+        EXPECT_LT(user.m_vcFuncCard.back().ByteSizeLong(), std::size_t{16})
+            << "a field unknown to the schema stays out";
         ASSERT_EQ(user.m_vcFlag.size(), SuserFullInfo::kMostListed);
         for (const SFlagInfo& flag : user.m_vcFlag) {
             EXPECT_EQ(flag.FlagImg.size(), kShown);
@@ -279,6 +298,7 @@ TEST_F(UsersTest, PropertiesAreKeptForAFewUsersAndAsFarAsShown) {
     PropertyInfo property;
     property.set_name(vast);
     property.set_picurl("http://127.0.0.1/" + vast);
+    property = withUnknownField(property);
     const uint64_t kOwners = CDataManager::kMostPropertyOwners + 1;
     for (uint64_t owner = 1; owner <= kOwners; ++owner) {
         for (std::size_t n = 0; n < CDataManager::kMostPropertiesPerUser + 10; ++n) {
@@ -294,6 +314,7 @@ TEST_F(UsersTest, PropertiesAreKeptForAFewUsersAndAsFarAsShown) {
     EXPECT_EQ(property.id(), last) << "the first ones stay";
     EXPECT_EQ(property.name().size(), kShown);
     EXPECT_EQ(property.picurl(), "");
+    EXPECT_LT(property.ByteSizeLong(), kShown + 64) << "a field unknown to the schema stays out";
 
     // The profile asks again and again for one user; the others stay.
     for (int asked = 0; asked < 10; ++asked) {
