@@ -33,6 +33,7 @@ void keepFirst(google::protobuf::RepeatedField<Element>& list, int most) {
 
 // A configuration as far as the lobby shows it, made anew, since the lists cut in place would keep all their room.
 Tournament::TournamentGameConfig shownConfig(Tournament::TournamentGameConfig config) {
+    forgetUnknownFields(config);
     for (std::string* text : {config.mutable_timestartnextgame(), config.mutable_tournamentroomname(),
                               config.mutable_tournamentroomdescribe()}) {
         cutToShown(*text);
@@ -41,8 +42,10 @@ Tournament::TournamentGameConfig shownConfig(Tournament::TournamentGameConfig co
     for (std::string& paragraph : *config.mutable_tournamentroomdescribebyparagraph()) cutToShown(paragraph);
     keepFirst(*config.mutable_rewards(), CDataManager::kMostTournamentRewards);
     for (Tournament::TournamentPlacingReward& reward : *config.mutable_rewards()) {
+        forgetUnknownFields(reward);
         keepFirst(*reward.mutable_flagrewards(), CDataManager::kMostTournamentFlagRewards);
         for (Tournament::TournamentFlagReward& flag : *reward.mutable_flagrewards()) {
+            forgetUnknownFields(flag);
             cutToShown(*flag.mutable_flagname());
         }
     }
@@ -75,9 +78,12 @@ void CDataManager::InitGameInfo(const GameServer::GameServerEnterGameResponse& r
 
     Tarrow::TarrowEnterGameResponse rooms;
     rooms.ParsePartialFromString(response.serialized());
+    forgetUnknownFields(rooms);
     keepFirst(*rooms.mutable_supportedbasescores(), kMostRoomLevels);
     for (Tarrow::TarrowEnterGameResponseCell& room : *rooms.mutable_supportedbasescores()) {
+        forgetUnknownFields(room);
         keepFirst(*room.mutable_rewards(), kMostRoomLevels);
+        for (auto& reward : *room.mutable_rewards()) forgetUnknownFields(reward);
     }
     addVEZEnterGameResponse(response.gametype(), rooms);
 }

@@ -128,8 +128,7 @@ void CDataManager::add_property_for_uid(uint64_t userID, const GameServer::Prope
     std::vector<GameServer::PropertyInfo>& properties = entry->second;
     if (properties.size() >= kMostPropertiesPerUser) return;
     GameServer::PropertyInfo& kept = properties.emplace_back(property);
-    // Fields that the schema does not know are never read, and could hold a frame's bytes in every property.
-    std::string().swap(*kept.mutable_unknown_fields());
+    forgetUnknownFields(kept);
     kept.set_name(shownPart(property.name()));
     kept.set_picurl(wholeLink(property.picurl()));
 }

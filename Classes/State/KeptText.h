@@ -24,3 +24,9 @@ inline void cutToShown(std::string& text) {
 inline std::string wholeLink(std::string_view link) {
     return link.size() <= kMostKeptTextBytes ? std::string(link) : std::string();
 }
+
+// Fields that the schema does not know are never read, and could hold a frame's bytes in every copy that keeps them.
+template <typename Message>
+void forgetUnknownFields(Message& message) {
+    std::string().swap(*message.mutable_unknown_fields());
+}

@@ -33,11 +33,10 @@ std::vector<SFlagInfo> flagsOf(const GameServer::FlagInfos& infos) {
     return flags;
 }
 
-// A card's fields that the schema does not know are never read, and could hold a frame's bytes in every card.
 std::vector<PB::FuncCard> cardsOf(const google::protobuf::RepeatedPtrField<PB::FuncCard>& cards) {
     const auto first = listed(cards);
     std::vector<PB::FuncCard> kept(first.begin(), first.end());
-    for (PB::FuncCard& card : kept) std::string().swap(*card.mutable_unknown_fields());
+    for (PB::FuncCard& card : kept) forgetUnknownFields(card);
     return kept;
 }
 

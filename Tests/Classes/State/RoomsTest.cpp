@@ -1,6 +1,7 @@
 // Room levels, the resumed tournament, the sign-in cache and the small lookups.
 #include "ClientGameServer/SignIn.pb.h"
 #include "Platform/Engine/Graphics/TextLayout.h"
+#include "Tests/Support/Basic/UnknownField.h"
 #include "Tests/Support/ScreenlessClientTest.h"
 
 using namespace GameServer;
@@ -104,11 +105,17 @@ TEST_F(RoomsTest, RoomsAndTournamentsKeepOnlyWhatIsShown) {
     config.set_tournamentroomdescribe(vast);
     for (int entry = 0; entry < 100; ++entry) {
         config.add_tournamentroomdescribebyparagraph(vast);
-        Tournament::TournamentPlacingReward& reward = *config.add_rewards();
+        Tournament::TournamentPlacingReward reward;
         reward.set_placingfrom(entry);
-        for (int flag = 0; flag < 10; ++flag) reward.add_flagrewards()->set_flagname(vast);
+        for (int flag = 0; flag < 10; ++flag) {
+            Tournament::TournamentFlagReward flagReward;
+            flagReward.set_flagname(vast);
+            *reward.add_flagrewards() = withUnknownField(flagReward, vast.size());
+        }
+        *config.add_rewards() = withUnknownField(reward, vast.size());
     }
     for (int64_t level = 0; level < 10'000; ++level) config.add_basescores(level);
+    config = withUnknownField(config, vast.size());
     data.UpdateTournamentGameRoomConfig(answer);
     const Tournament::TournamentGameConfig& kept =
         data.GetTournamentGameRoomConfig(kGameTypeTournament, 1, 1)->m_config;
@@ -124,6 +131,8 @@ TEST_F(RoomsTest, RoomsAndTournamentsKeepOnlyWhatIsShown) {
               CDataManager::kMostTournamentRewards - 1);
     ASSERT_EQ(kept.rewards(0).flagrewards_size(), CDataManager::kMostTournamentFlagRewards);
     EXPECT_EQ(kept.rewards(0).flagrewards(0).flagname().size(), shown);
+    // Its texts as far as shown, 43 of them, and its numbers.
+    EXPECT_LT(kept.ByteSizeLong(), (3 + 8 + 16 * 2 + 1) * shown) << "no field unknown to the schema is kept";
 
     Tournament::TournamentGameStart start;
     for (uint64_t place = 0; place < 3 * CDataManager::kMostPlacings; ++place) start.add_placings(place + 100);
@@ -135,10 +144,16 @@ TEST_F(RoomsTest, RoomsAndTournamentsKeepOnlyWhatIsShown) {
 
     Tarrow::TarrowEnterGameResponse rooms;
     for (int64_t level = 0; level < 100; ++level) {
-        Tarrow::TarrowEnterGameResponseCell& room = *rooms.add_supportedbasescores();
+        Tarrow::TarrowEnterGameResponseCell room;
         room.set_basescore(level * 10);
-        for (int row = 0; row < 100; ++row) room.add_rewards()->set_placingfrom(row);
+        for (int row = 0; row < 100; ++row) {
+            Tarrow::TarrowTournamentPlacingReward reward;
+            reward.set_placingfrom(row);
+            *room.add_rewards() = withUnknownField(reward, 1024);
+        }
+        *rooms.add_supportedbasescores() = withUnknownField(room, vast.size());
     }
+    rooms = withUnknownField(rooms, vast.size());
     GameServerEnterGameResponse entered;
     entered.set_gametype(static_cast<EnumGameType>(kGameTypeNormal));
     entered.set_serialized(rooms.SerializePartialAsString());
@@ -147,6 +162,7 @@ TEST_F(RoomsTest, RoomsAndTournamentsKeepOnlyWhatIsShown) {
         data.m_mapEnterGameResponse.at(static_cast<EnumGameType>(kGameTypeNormal));
     EXPECT_EQ(levels.supportedbasescores_size(), CDataManager::kMostRoomLevels);
     EXPECT_EQ(levels.supportedbasescores(0).rewards_size(), CDataManager::kMostRoomLevels);
+    EXPECT_LT(levels.ByteSizeLong(), std::size_t{32} * 1024) << "no field unknown to the schema is kept";
     EXPECT_EQ(data.getGameLevelWithBaseScore((CDataManager::kMostRoomLevels - 1) * 10),
               CDataManager::kMostRoomLevels - 1);
 

@@ -3,6 +3,7 @@
 #include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
 #include "Platform/Engine/Graphics/TextLayout.h"
 #include "Platform/Engine/Services/Settings.h"
+#include "Tests/Support/Basic/UnknownField.h"
 #include "Tests/Support/ScreenlessClientTest.h"
 
 using namespace GameServer;
@@ -56,21 +57,6 @@ protected:
     static inline const std::string vast = std::string(std::size_t{64} * 1024, 'x');
     static constexpr std::size_t kShown = engine::TextLayout::kMostCharacters;
 
-    // The message as a newer schema would send it, with a vast field that this one does not know.
-    template <class Message>
-    static Message withUnknownField(Message message) {
-        const auto varint = [](uint64_t value) {
-            std::string bytes;
-            for (; value >= 0x80; value >>= 7) bytes += static_cast<char>((value & 0x7f) | 0x80);
-            return bytes + static_cast<char>(value);
-        };
-        constexpr uint64_t kUnknownField = 1000;
-        const std::string bytes =
-            message.SerializePartialAsString() + varint(kUnknownField << 3 | 2) + varint(vast.size()) + vast;
-        EXPECT_TRUE(message.ParsePartialFromString(bytes));
-        return message;
-    }
-
     // A user whose texts are vast and whose lists hold a hundred entries each.
     static GameServerQueryUserInfoResponse floodingAnswer(uint64_t id) {
         GameServerQueryUserInfoResponse answer = answerAbout(ScriptedHall::user(id, vast), 1);
@@ -80,7 +66,7 @@ protected:
             basic.add_identity(PB::IDENTITY_1);
             PB::FuncCard card;
             card.set_cardcount(entry);
-            *basic.add_funccards() = withUnknownField(card);
+            *basic.add_funccards() = withUnknownField(card, vast.size());
             FlagInfo& flag = *basic.mutable_flags()->add_flags();
             flag.set_flagimg(vast);
             flag.set_flagname(vast);
@@ -298,7 +284,7 @@ TEST_F(UsersTest, PropertiesAreKeptForAFewUsersAndAsFarAsShown) {
     PropertyInfo property;
     property.set_name(vast);
     property.set_picurl("http://127.0.0.1/" + vast);
-    property = withUnknownField(property);
+    property = withUnknownField(property, vast.size());
     const uint64_t kOwners = CDataManager::kMostPropertyOwners + 1;
     for (uint64_t owner = 1; owner <= kOwners; ++owner) {
         for (std::size_t n = 0; n < CDataManager::kMostPropertiesPerUser + 10; ++n) {
