@@ -20,7 +20,8 @@ int32_t countCompleted(const std::vector<Status>& missions) {
     return static_cast<int32_t>(std::ranges::count(missions, MISSION_STATUS_COMPLETED, &Status::status));
 }
 
-// The first missions of a list, as many as the state keeps, with their texts as far as a label lays them out.
+// The first missions of a list, as many as the state keeps, with their texts as far as a label lays them out and
+// their flags' picture links whole or not at all.
 template <class Status, class Mission>
 std::vector<Status> keptMissions(const google::protobuf::RepeatedPtrField<Status>& list,
                                  Mission* (Status::*mission)()) {
@@ -28,10 +29,17 @@ std::vector<Status> keptMissions(const google::protobuf::RepeatedPtrField<Status
     std::vector<Status> kept(first.begin(), first.end());
     for (Status& status : kept) {
         Mission& entry = *(status.*mission)();
+        forgetUnknownFields(status);
+        forgetUnknownFields(entry);
         for (std::string* text :
              {entry.mutable_flagname(), entry.mutable_missionname(), entry.mutable_missiondescription()}) {
             cutToShown(*text);
         }
+        if (!entry.has_flaginfo()) continue;
+        FlagInfo& flag = *entry.mutable_flaginfo();
+        forgetUnknownFields(flag);
+        cutToShown(*flag.mutable_flagname());
+        for (std::string* link : {flag.mutable_flagimg(), flag.mutable_flagimginstore()}) *link = wholeLink(*link);
     }
     return kept;
 }

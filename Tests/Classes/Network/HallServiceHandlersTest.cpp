@@ -1,6 +1,7 @@
 // The answers of the roulette, the exchange, the try-luck draw, the missions and the two sign-in services.
 #include "ClientGameServer/SignIn.pb.h"
 #include "Platform/Engine/Graphics/TextLayout.h"
+#include "Tests/Support/Basic/UnknownField.h"
 #include "Tests/Support/ScreenlessClientTest.h"
 
 using namespace GameServer;
@@ -191,6 +192,15 @@ TEST_F(MissionHandlersTest, AListKeepsItsFirstMissionsWithWhatALabelShowsOfTheir
               system.mutable_flagname(), system.mutable_missionname(), system.mutable_missiondescription()}) {
             *text = vast;
         }
+        for (FlagInfo* flag : {daily.mutable_flaginfo(), system.mutable_flaginfo()}) {
+            flag->set_flagid(1);
+            flag->set_flagpurview(0);
+            flag->set_flageffectiveday(7);
+            flag->set_flagprice(100);
+            flag->set_flagname(vast);
+            flag->set_flagimg("http://127.0.0.1/" + vast);
+        }
+        daily = withUnknownField(daily, vast.size());
     }
     hall.send(Command::QueryMissionResponse, list);
 
@@ -204,6 +214,11 @@ TEST_F(MissionHandlersTest, AListKeepsItsFirstMissionsWithWhatALabelShowsOfTheir
                                     &system.flagname(), &system.missionname(), &system.missiondescription()}) {
         EXPECT_EQ(text->size(), engine::TextLayout::kMostCharacters);
     }
+    for (const FlagInfo* flag : {&daily.flaginfo(), &system.flaginfo()}) {
+        EXPECT_EQ(flag->flagname().size(), engine::TextLayout::kMostCharacters);
+        EXPECT_EQ(flag->flagimg(), "") << "a link too long to keep whole is not kept";
+    }
+    EXPECT_LT(daily.ByteSizeLong(), 5 * engine::TextLayout::kMostCharacters) << "nor a field the schema does not know";
 }
 
 class SignInHandlersTest : public ScreenlessClientTest {
