@@ -27,6 +27,8 @@ struct TextLayout {
         // Owned by the font, which lives as long as the process.
         Texture* texture;
         Rect bounds;
+        // Drawn in its own colours, such as those of an emoji, rather than tinted.
+        bool isColoured = false;
     };
 
     // A text is laid out up to its 4096th character, and the rest is left out. The longest text of our own screens,
