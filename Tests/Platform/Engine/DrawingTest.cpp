@@ -244,23 +244,21 @@ TEST_F(DrawingTest, AnEmojiKeepsItsColoursInAColouredLabel) {
 
 TEST_F(DrawingTest, WrappingBreaksBetweenClustersOnly) {
     const TextStyle style{"Arial", 14};
-    const auto glyphsOf = [&](const std::string& text, Size box = {}) {
-        TextStyle boxed = style;
-        boxed.box = box;
-        const TextLayout layout = TextLayout::of(text, boxed);
-        return std::pair(layout.glyphs.size(), layout.size.height);
-    };
     for (const std::string_view cluster : {"क्षि", "স্ত্রী", "ஸ்ரீ", "👍🏽"}) {
         std::string unbroken, words;
         for (int count = 0; count < 40; ++count) {
             unbroken += cluster;
             words += std::string(cluster) + (count % 3 == 2 ? " " : "");
         }
-        const auto [one, line] = glyphsOf(std::string(cluster));
-        const auto [wrapped, height] = glyphsOf(unbroken, {60, 0});
-        EXPECT_EQ(wrapped, 40 * one) << cluster;
-        EXPECT_GT(height, 4 * line) << cluster;
-        EXPECT_EQ(glyphsOf(words, {60, 0}).first, 40 * one) << cluster;
+        const TextLayout one = TextLayout::of(cluster, style);
+        // Room for one cluster and a half on each line.
+        TextStyle boxed = style;
+        boxed.box = {one.size.width * 1.5f, 0};
+        for (const std::string& text : {unbroken, words}) {
+            const TextLayout layout = TextLayout::of(text, boxed);
+            EXPECT_EQ(layout.glyphs.size(), 40 * one.glyphs.size()) << text;
+            EXPECT_EQ(layout.size.height, 40 * one.size.height) << text;
+        }
     }
 }
 
