@@ -109,7 +109,7 @@ TEST_F(DrawingTest, MaskedPicturesAndLabelsComeBackAfterALostContext) {
         return Image::Pixel{0, 0, 0, std::uint8_t(p.x < 20 ? 255 : 0)};
     }));
     place(Sprite::create(picture("large.png", {300, 200}, kGreen)), {300, 200});
-    place(Label::create("Back again 你好", "Arial", 14), {200, 50});
+    place(Label::create("Back again 你好 नमस्ते 😀", "Arial", 14), {200, 50});
     EXPECT_EQ(pixel({40, 40}), kBlue);
     EXPECT_EQ(pixel({60, 40}), kBlack);
 
