@@ -213,6 +213,7 @@ TEST_F(DrawingTest, TheScriptsOfIndiaAndEmojiAreShapedInFacesOfTheirOwn) {
         EXPECT_FALSE(layout.glyphs.empty()) << text;
         for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) EXPECT_NE(glyph.texture, replacement) << text;
     }
+    EXPECT_EQ(TextLayout::of("𐤀", style).glyphs.at(0).texture, replacement) << "A script that no face has.";
 
     // A vowel sign that is read after its consonant and written before it, and a conjunct of three characters.
     const TextLayout consonant = TextLayout::of("क", style);
