@@ -1,23 +1,38 @@
-// One face at one size, with the glyphs that have been asked of it. Measures are in picture pixels.
+// One sans-serif face at one size, falling back through the faces of other scripts, which shapes a line of text into
+// clusters of placed glyphs. Measures are in picture pixels.
 #pragma once
 
-#include "Platform/Engine/Graphics/Texture.h"
+#include "Platform/Engine/Graphics/Face.h"
 
-#include <SDL_ttf.h>
-
+#include <optional>
 #include <string_view>
-#include <unordered_map>
+
+using hb_buffer_t = struct hb_buffer_t;
 
 namespace engine {
 
 class Font {
 public:
-    struct Glyph {
-        // Null for a blank.
-        Ref<Texture> texture;
-        // From the pen on the base line.
-        Rect bounds;
+    struct ShapedGlyph {
+        const Face::Glyph* glyph;
+        // From the pen at the start of its cluster.
+        Point offset;
+    };
+
+    // What a reader takes as one character: a letter with its marks, a conjunct, an emoji sequence. A line breaks only
+    // between clusters.
+    struct Cluster {
+        std::size_t characters = 0;
+        std::size_t firstGlyph = 0;
+        std::size_t glyphs = 0;
         int advance = 0;
+        bool isBlank = false;
+        bool isNewline = false;
+    };
+
+    struct Shaped {
+        std::vector<ShapedGlyph> glyphs;
+        std::vector<Cluster> clusters;
     };
 
     // Every name gives the one sans-serif face, in bold if the name says so. Fonts live as long as the process.
@@ -25,19 +40,29 @@ public:
 
     int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
-    // From the fall-back face if need be; a character that neither has looks like the replacement mark.
-    const Glyph& glyph(char32_t character);
+    // Adds the clusters of a text without line breaks. A character goes to the first face that has it, with the marks,
+    // joiners and modifiers that follow it; a character that no face has looks like the replacement mark.
+    void shape(std::u32string_view text, Shaped& into);
 
 private:
-    Font(const char* file, int pixelSize);
-    TTF_Font* faceWith(char32_t character);
+    struct BufferRelease {
+        void operator()(hb_buffer_t* buffer) const;
+    };
+    static constexpr std::size_t kNoSource = -1;
+
+    Font(bool isBold, int pixelSize);
+    Face* face(std::size_t source);
+    std::size_t sourceOf(char32_t character);
+    void shapeRun(std::u32string_view text, std::size_t begin, std::size_t end, std::size_t source, Shaped& into);
+    void addReplacement(Shaped& into);
 
     int m_pixelSize;
     int m_ascent;
     int m_lineHeight;
-    TTF_Font* m_face;
-    std::optional<TTF_Font*> m_fallback;
-    std::unordered_map<char32_t, Glyph> m_glyphs;
+    bool m_isBold;
+    // Each opened when a text first needs it.
+    std::vector<std::optional<std::unique_ptr<Face>>> m_faces;
+    std::unique_ptr<hb_buffer_t, BufferRelease> m_buffer;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace engine {
 namespace {
@@ -15,8 +16,10 @@ namespace {
 constexpr float kLineSlack = 0.3f;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
+using Clusters = std::span<const Font::Cluster>;
+
 struct Line {
-    std::u32string_view characters;
+    Clusters clusters;
     int width;
 };
 
@@ -40,37 +43,59 @@ std::u32string decode(std::string_view text, bool asOneLine) {
     return characters;
 }
 
-Line measure(std::u32string_view characters, Font& font) {
-    int width = 0;
-    for (const char32_t character : characters) width += font.glyph(character).advance;
-    return {characters, width};
+// Each line shaped by itself, with a cluster of its own for each line break. Clusters that would take the glyphs
+// beyond the bound are left out.
+Font::Shaped shape(std::u32string_view text, Font& font) {
+    Font::Shaped shaped;
+    for (bool more = true; more;) {
+        const std::size_t end = std::min(text.find(U'\n'), text.size());
+        font.shape(text.substr(0, end), shaped);
+        more = end < text.size();
+        if (more) shaped.clusters.push_back({.characters = 1, .firstGlyph = shaped.glyphs.size(), .isNewline = true});
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    while (shaped.glyphs.size() > TextLayout::kMostCharacters) {
+        shaped.glyphs.resize(shaped.clusters.back().firstGlyph);
+        shaped.clusters.pop_back();
+    }
+    return shaped;
 }
 
-// Takes the next line off the text. A line ends at its last blank that fits, or else where the room does.
-std::u32string_view takeLine(std::u32string_view& text, Font& font, float room, bool& more) {
+Line measure(Clusters clusters) {
+    int width = 0;
+    for (const Font::Cluster& cluster : clusters) width += cluster.advance;
+    return {clusters, width};
+}
+
+// Takes the next line off the text. A line ends at its last blank that fits, or else where the room does, between
+// two clusters.
+Clusters takeLine(Clusters& text, float room, bool& more) {
     std::size_t length = 0;
-    for (int width = 0; length < text.size() && text[length] != U'\n'; ++length) {
-        width += font.glyph(text[length]).advance;
+    for (int width = 0; length < text.size() && !text[length].isNewline; ++length) {
+        width += text[length].advance;
         if (width > room && length > 0) break;
     }
     more = length < text.size();
     std::size_t next = length;
-    if (more && text[length] == U'\n') {
+    if (more && text[length].isNewline) {
         ++next;
-    } else if (const std::size_t blank = text.rfind(U' ', length); more && blank != text.npos && blank > 0) {
-        length = blank;
-        next = std::min(text.find_first_not_of(U' ', blank), text.size());
-        more = next < text.size();
+    } else if (more) {
+        std::size_t blank = length;
+        while (blank > 0 && !text[blank].isBlank) --blank;
+        if (blank > 0) {
+            length = blank;
+            for (next = blank; next < text.size() && text[next].isBlank;) ++next;
+            more = next < text.size();
+        }
     }
-    const std::u32string_view line = text.substr(0, length);
-    text.remove_prefix(next);
+    const Clusters line = text.first(length);
+    text = text.subspan(next);
     return line;
 }
 
-std::vector<Line> breakIntoLines(std::u32string_view text, Font& font, float room, float mostLines) {
+std::vector<Line> breakIntoLines(Clusters text, float room, float mostLines) {
     std::vector<Line> lines;
-    for (bool more = true; more && lines.size() < mostLines;)
-        lines.push_back(measure(takeLine(text, font, room, more), font));
+    for (bool more = true; more && lines.size() < mostLines;) lines.push_back(measure(takeLine(text, room, more)));
     return lines;
 }
 
@@ -98,9 +123,9 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
     const float mostLines =
         box.height > 0 ? std::max(1.f, std::floor(box.height / font.lineHeight() + kLineSlack)) : kUnlimited;
     const bool oneLine = mostLines == 1;
-    const std::u32string characters = decode(text, oneLine);
+    const Font::Shaped shaped = shape(decode(text, oneLine), font);
     const std::vector<Line> lines =
-        breakIntoLines(characters, font, box.width > 0 && !oneLine ? box.width : kUnlimited, mostLines);
+        breakIntoLines(shaped.clusters, box.width > 0 && !oneLine ? box.width : kUnlimited, mostLines);
 
     float widest = 0;
     for (const Line& line : lines) widest = std::max<float>(widest, line.width);
@@ -124,10 +149,15 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
                       shrink,
                       offsetFor(style.align, size.width - line.width * shrink),
                       lineTop - font.ascent() * shrink};
-        for (const char32_t character : line.characters) {
-            const Font::Glyph& glyph = font.glyph(character);
-            if (glyph.texture) layout.glyphs.push_back({glyph.texture, (toPoints * pen).apply(glyph.bounds)});
-            pen.tx += glyph.advance * shrink;
+        for (const Font::Cluster& cluster : line.clusters) {
+            for (std::size_t at = cluster.firstGlyph; at < cluster.firstGlyph + cluster.glyphs; ++at) {
+                const Font::ShapedGlyph& shapedGlyph = shaped.glyphs[at];
+                const Face::Glyph& glyph = *shapedGlyph.glyph;
+                if (!glyph.texture) continue;
+                const Rect bounds(glyph.bounds.origin + shapedGlyph.offset, glyph.bounds.size);
+                layout.glyphs.push_back({glyph.texture, (toPoints * pen).apply(bounds), glyph.isColoured});
+            }
+            pen.tx += cluster.advance * shrink;
         }
         lineTop -= lineHeight;
         layout.caret = toPoints.apply(Rect(pen.tx, lineTop, 0, lineHeight));

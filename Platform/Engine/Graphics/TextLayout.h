@@ -27,13 +27,16 @@ struct TextLayout {
         // Owned by the font, which lives as long as the process.
         Texture* texture;
         Rect bounds;
+        // Drawn in its own colours, such as those of an emoji, rather than tinted.
+        bool isColoured = false;
     };
 
     // A text is laid out up to its 4096th character, and the rest is left out. The longest text of our own screens,
     // the rules of a tournament of the local hall, has under 300 characters; a notice longer than the screen scrolls
     // in its message box, which shows some 1000 characters at a time, so the bound is four boxes of it. A text from a
     // server can be megabytes long, and every character laid out is a glyph kept and drawn in every frame: at the
-    // bound a layout holds 96 KiB of glyphs and adds 4096 quads to a frame, in which a whole table draws 160.
+    // bound a layout holds 96 KiB of glyphs and adds 4096 quads to a frame, in which a whole table draws 160. Shaping
+    // may give a character more than one glyph, so the glyphs are held to the same bound.
     static constexpr std::size_t kMostCharacters = 4096;
 
     // The beginning of the text that a layout takes, cut between two characters: at most kMostCharacters of them,

@@ -55,7 +55,8 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
     const Point origin = renderer.snapToPixel({toWorld.tx, toWorld.ty});
     const Transform snapped{toWorld.a, toWorld.b, toWorld.c, toWorld.d, origin.x, origin.y};
     for (const TextLayout::PlacedGlyph& glyph : m_layout.glyphs) {
-        renderer.draw(*glyph.texture, snapped, {.bounds = glyph.bounds, .tint = {color(), opacity()}});
+        const Color tint = glyph.isColoured ? kWhite : color();
+        renderer.draw(*glyph.texture, snapped, {.bounds = glyph.bounds, .tint = {tint, opacity()}});
     }
 }
 

@@ -109,7 +109,7 @@ TEST_F(DrawingTest, MaskedPicturesAndLabelsComeBackAfterALostContext) {
         return Image::Pixel{0, 0, 0, std::uint8_t(p.x < 20 ? 255 : 0)};
     }));
     place(Sprite::create(picture("large.png", {300, 200}, kGreen)), {300, 200});
-    place(Label::create("Back again 你好", "Arial", 14), {200, 50});
+    place(Label::create("Back again 你好 नमस्ते 😀", "Arial", 14), {200, 50});
     EXPECT_EQ(pixel({40, 40}), kBlue);
     EXPECT_EQ(pixel({60, 40}), kBlack);
 
@@ -202,6 +202,77 @@ TEST_F(DrawingTest, AVastTextIsLaidOutOnlyToTheBoundAndATextWithinItWhole) {
         EXPECT_LE(Label::create(vast, "Arial", 10)->text().size(), 4 * kMost);
     }
     EXPECT_EQ(TextLayout::of(std::string(kVast, '\xBF'), style).glyphs.size(), kMost) << "As replacement marks.";
+}
+
+TEST_F(DrawingTest, TheScriptsOfIndiaAndEmojiAreShapedInFacesOfTheirOwn) {
+    const TextStyle style{"Arial", 14};
+    const Texture* const replacement = TextLayout::of("\xFF", style).glyphs.at(0).texture;
+    for (const std::string_view text : {"नमस्ते दोस्त", "আমি ভালো আছি", "ਸਤ ਸ੍ਰੀ ਅਕਾਲ", "કેમ છો", "ନମସ୍କାର", "வணக்கம் நண்பா",
+                                        "నమస్కారం", "ನಮಸ್ಕಾರ", "നമസ്കാരം", "😀🎉👍🔥", "👍🏽"}) {
+        const TextLayout layout = TextLayout::of(text, style);
+        EXPECT_FALSE(layout.glyphs.empty()) << text;
+        for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) EXPECT_NE(glyph.texture, replacement) << text;
+    }
+    EXPECT_EQ(TextLayout::of("𐤀", style).glyphs.at(0).texture, replacement) << "A script that no face has.";
+
+    // A vowel sign that is read after its consonant and written before it, and a conjunct of three characters.
+    const TextLayout consonant = TextLayout::of("क", style);
+    const TextLayout syllable = TextLayout::of("कि", style);
+    ASSERT_EQ(syllable.glyphs.size(), 2);
+    const auto placed = std::find_if(syllable.glyphs.begin(), syllable.glyphs.end(), [&](const auto& glyph) {
+        return glyph.texture == consonant.glyphs.at(0).texture;
+    });
+    ASSERT_NE(placed, syllable.glyphs.end());
+    const auto& sign = syllable.glyphs[placed == syllable.glyphs.begin() ? 1 : 0];
+    EXPECT_LT(sign.bounds.left(), placed->bounds.left());
+    EXPECT_EQ(TextLayout::of("क्ष", style).glyphs.size(), 1);
+    EXPECT_EQ(TextLayout::of("👍🏽", style).glyphs.size(), 1) << "A skin tone joins its hand.";
+}
+
+TEST_F(DrawingTest, AnEmojiKeepsItsColoursInAColouredLabel) {
+    Label* label = place(Label::create("😀", "Arial", 20), {100, 100});
+    label->setColor(kBlue);
+    const Image image = screen();
+    const bool yellow = std::any_of(image.pixels.begin(), image.pixels.end(), [](const Image::Pixel& pixel) {
+        return pixel[0] > 200 && pixel[1] > 150 && pixel[2] < 100;
+    });
+    EXPECT_TRUE(yellow);
+    EXPECT_NEAR(label->contentSize().width, 20, 6);
+
+    label->setText("A");
+    EXPECT_EQ(pixel(inkBounds().centre()).r, 0) << "Other glyphs are tinted as before.";
+}
+
+TEST_F(DrawingTest, WrappingBreaksBetweenClustersOnly) {
+    const TextStyle style{"Arial", 14};
+    for (const std::string_view cluster : {"क्षि", "স্ত্রী", "ஸ்ரீ", "👍🏽"}) {
+        std::string unbroken, words;
+        for (int count = 0; count < 40; ++count) {
+            unbroken += cluster;
+            words += std::string(cluster) + (count % 3 == 2 ? " " : "");
+        }
+        const TextLayout one = TextLayout::of(cluster, style);
+        // Room for one cluster and a half on each line.
+        TextStyle boxed = style;
+        boxed.box = {one.size.width * 1.5f, 0};
+        for (const std::string& text : {unbroken, words}) {
+            const TextLayout layout = TextLayout::of(text, boxed);
+            EXPECT_EQ(layout.glyphs.size(), 40 * one.glyphs.size()) << text;
+            EXPECT_EQ(layout.size.height, 40 * one.size.height) << text;
+        }
+    }
+}
+
+// The glyphs of a Latin text stand where they always have: no kerning, no ligatures, the same hinting.
+TEST_F(DrawingTest, LatinGlyphsKeepTheirBoxesAndAdvances) {
+    const TextLayout layout = TextLayout::of("AVATo fi", {"Arial", 10});
+    std::vector<Rect> boxes;
+    for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) boxes.push_back(glyph.bounds);
+    const std::vector<Rect> before{{-0.5, 2, 8, 8},   {6, 2, 8, 8},      {12.5, 2, 8, 8},  {19, 2, 7, 8},
+                                   {25, 2, 6.5, 6.5}, {33.5, 2, 4, 8.5}, {37, 2, 2.5, 8.5}};
+    EXPECT_TRUE(boxes == before);
+    EXPECT_EQ(layout.size, Size(39, 11.5));
+    EXPECT_EQ(TextLayout::of("AVATo fi", {"Arial Bold", 13}).size, Size(55, 15));
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+// One font file at one pixel size, read by FreeType and shaped by HarfBuzz, with the glyphs that have been asked of it.
+// Measures are in picture pixels.
+#pragma once
+
+#include "Platform/Engine/Graphics/Texture.h"
+
+#include <memory>
+#include <unordered_map>
+
+using FT_Face = struct FT_FaceRec_*;
+using hb_font_t = struct hb_font_t;
+
+namespace engine {
+
+class Face {
+public:
+    struct Glyph {
+        // Null for a blank.
+        Ref<Texture> texture;
+        // From the pen on the base line.
+        Rect bounds;
+        int advance = 0;
+        // In its own colours, which a label's colour leaves as they are; other glyphs are white.
+        bool isColoured = false;
+    };
+
+    // Nothing if the file is missing or is no font. A face of pictures, such as colour emoji, is scaled to the size.
+    static std::unique_ptr<Face> open(const char* file, int pixelSize);
+    ~Face();
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    // 0 for a character that the face does not have.
+    unsigned indexOf(char32_t character) const;
+    const Glyph& glyph(unsigned index);
+    // Its advances are those of `glyph`, so that text shaped with it lines up with the glyphs drawn.
+    hb_font_t* shaper() const { return m_shaper; }
+
+private:
+    Face(FT_Face face, int pixelSize);
+    Glyph render(unsigned index) const;
+
+    FT_Face m_face;
+    // 1 for an outline face; for a face of pictures, the size over that of its pictures.
+    double m_scale = 1;
+    hb_font_t* m_shaper = nullptr;
+    std::unordered_map<unsigned, Glyph> m_glyphs;
+};
+
+} // namespace engine
