@@ -222,8 +222,14 @@ TEST_F(ConnectionTest, AFloodThatNoFrameDrainsWaitsInTheServerAndArrivesInOrderO
         SCOPED_TRACE(fmt::format("server {}, padding {}", static_cast<int>(flood.server), flood.padding));
         seen.clear();
         // As in the background: no frame is drawn, so nothing drains the receive queue.
-        const size_t unsent = hall.sendUndrained(presentFlood(flood.presents, flood.padding), flood.server);
+        size_t unsent = hall.sendUndrained(presentFlood(flood.presents, flood.padding), flood.server);
         const PacketQueue::Weight held = receiver.receivedWeight();
+        // The kernel may still widen the sockets' buffers as the last acknowledgements come in, on a busy machine
+        // after the client has come to rest: the server's bytes then fill them, and none of them is read.
+        for (size_t before = 0, rounds = 0; unsent != before && rounds < 100; ++rounds) {
+            before = unsent;
+            unsent = hall.sendUndrained("", flood.server);
+        }
         // The short ones fit in the sockets' buffers.
         if (flood.padding > 0) EXPECT_GT(unsent, 0U) << "the server waits";
         EXPECT_TRUE(held.exceeds(bound)) << held.records << " records, " << held.bytes << " bytes";
