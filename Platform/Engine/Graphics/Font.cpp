@@ -52,6 +52,8 @@ constexpr Source kSources[] = {
     {"fonts/Fallback.ttc", nullptr, {}, true},         {"fonts/Emoji.ttf", nullptr, {}, false},
 };
 
+constexpr std::size_t kEmojiSource = std::size(kSources) - 1;
+
 constexpr hb_feature_t kPlainFeatures[] = {
     {HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
@@ -76,6 +78,12 @@ bool joinsTheOneBefore(char32_t character) {
                (character >= 0x1F3FB && character <= 0x1F3FF) || (character >= 0xE0020 && character <= 0xE007F) ||
                (character >= 0xE0100 && character <= 0xE01EF);
     }
+}
+
+// The emoji presentation selector and the keycap mark ask for the colour picture of a character that a face of text
+// has too: ♥️, ☺️, ©️, 1️⃣.
+bool asksForEmoji(std::u32string_view text, std::size_t at) {
+    return at + 1 < text.size() && (text[at + 1] == 0xFE0F || text[at + 1] == 0x20E3);
 }
 
 // None for the characters that every script shares.
@@ -118,7 +126,9 @@ Face* Font::face(std::size_t source) {
     return face->get();
 }
 
-std::size_t Font::sourceOf(char32_t character) {
+std::size_t Font::sourceOf(char32_t character, bool isEmoji) {
+    if (Face* emoji = isEmoji ? face(kEmojiSource) : nullptr; emoji && emoji->indexOf(character) != 0)
+        return kEmojiSource;
     for (std::size_t source = 0; source < std::size(kSources); ++source) {
         if (!covers(kSources[source], character)) continue;
         if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
@@ -140,7 +150,7 @@ void Font::shape(std::u32string_view text, Shaped& into) {
         const bool afterJoiner = follows && text[at - 1] == 0x200D && face(runSource)->indexOf(character) != 0;
         if (follows && (joinsTheOneBefore(character) || afterJoiner)) continue;
 
-        const std::size_t source = sourceOf(character);
+        const std::size_t source = sourceOf(character, asksForEmoji(text, at));
         const hb_script_t script = scriptOf(character);
         const bool otherScript = script != HB_SCRIPT_INVALID && runScript != HB_SCRIPT_INVALID && script != runScript;
         if (source != runSource || otherScript || source == kNoSource) {

@@ -52,7 +52,8 @@ private:
 
     Font(bool isBold, int pixelSize);
     Face* face(std::size_t source);
-    std::size_t sourceOf(char32_t character);
+    // With `isEmoji`, the emoji face comes first.
+    std::size_t sourceOf(char32_t character, bool isEmoji = false);
     void shapeRun(std::u32string_view text, std::size_t begin, std::size_t end, std::size_t source, Shaped& into);
     void addReplacement(Shaped& into);
 

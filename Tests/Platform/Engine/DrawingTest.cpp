@@ -243,6 +243,17 @@ TEST_F(DrawingTest, AnEmojiKeepsItsColoursInAColouredLabel) {
     EXPECT_EQ(pixel(inkBounds().centre()).r, 0) << "Other glyphs are tinted as before.";
 }
 
+TEST_F(DrawingTest, ASelectorOrAKeycapMarkAsksForTheColourEmojiOfACharacterThatTextHasToo) {
+    const TextStyle style{"Arial", 14};
+    for (const std::string_view text : {"♥️", "☺️", "©️", "1️⃣", "#️⃣", "1⃣"}) {
+        const TextLayout layout = TextLayout::of(text, style);
+        EXPECT_EQ(layout.glyphs.size(), 1) << text;
+        for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) EXPECT_TRUE(glyph.isColoured) << text;
+    }
+    for (const std::string_view text : {"♥", "©", "1"})
+        EXPECT_FALSE(TextLayout::of(text, style).glyphs.at(0).isColoured) << text;
+}
+
 TEST_F(DrawingTest, WrappingBreaksBetweenClustersOnly) {
     const TextStyle style{"Arial", 14};
     for (const std::string_view cluster : {"क्षि", "স্ত্রী", "ஸ்ரீ", "👍🏽"}) {
