@@ -196,9 +196,8 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
                 }
                 return end;
             }();
-            into.clusters.push_back({.characters = next - (glyph == 0 ? begin : cluster),
-                                     .firstGlyph = into.glyphs.size(),
-                                     .isBlank = next - cluster == 1 && text[cluster] == U' '});
+            into.clusters.push_back(
+                {.firstGlyph = into.glyphs.size(), .isBlank = next - cluster == 1 && text[cluster] == U' '});
         }
         const Point offset(pixelsOf(pen + positions[glyph].x_offset) - clusterPen, pixelsOf(positions[glyph].y_offset));
         into.glyphs.push_back({&face.glyph(infos[glyph].codepoint), offset});
@@ -209,7 +208,7 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
 }
 
 void Font::addReplacement(Shaped& into) {
-    Cluster cluster{.characters = 1, .firstGlyph = into.glyphs.size()};
+    Cluster cluster{.firstGlyph = into.glyphs.size()};
     for (const char32_t mark : kReplacementMarks) {
         const std::size_t source = sourceOf(mark);
         if (source == kNoSource) continue;

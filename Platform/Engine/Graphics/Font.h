@@ -22,7 +22,6 @@ public:
     // What a reader takes as one character: a letter with its marks, a conjunct, an emoji sequence. A line breaks only
     // between clusters.
     struct Cluster {
-        std::size_t characters = 0;
         std::size_t firstGlyph = 0;
         std::size_t glyphs = 0;
         int advance = 0;
