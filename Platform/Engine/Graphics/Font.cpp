@@ -133,6 +133,14 @@ std::size_t Font::sourceOf(char32_t character, bool isEmoji) {
         if (!covers(kSources[source], character)) continue;
         if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
     }
+    // A character of no script's block that only the faces of the scripts of India have, such as ₹ and ◌. They are
+    // asked only now, so that ordinary text still opens none of them.
+    const auto claims = [&](const Source& source) { return !source.ranges.empty() && covers(source, character); };
+    if (std::any_of(std::begin(kSources), std::end(kSources), claims)) return kNoSource;
+    for (std::size_t source = 0; source < std::size(kSources); ++source) {
+        if (kSources[source].ranges.empty()) continue;
+        if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
+    }
     return kNoSource;
 }
 

@@ -229,6 +229,27 @@ TEST_F(DrawingTest, TheScriptsOfIndiaAndEmojiAreShapedInFacesOfTheirOwn) {
     EXPECT_EQ(TextLayout::of("👍🏽", style).glyphs.size(), 1) << "A skin tone joins its hand.";
 }
 
+TEST_F(DrawingTest, ASignOfNoScriptThatOnlyTheFacesOfIndiaHaveIsDrawnByThem) {
+    const auto texturesOf = [](std::string_view text) {
+        std::vector<const Texture*> textures;
+        for (const TextLayout::PlacedGlyph& glyph : TextLayout::of(text, {"Arial", 14}).glyphs)
+            textures.push_back(glyph.texture);
+        return textures;
+    };
+    const Texture* const replacement = texturesOf("\xFF").at(0);
+    const Texture* const rupee = texturesOf("₹").at(0);
+    EXPECT_NE(rupee, replacement);
+    EXPECT_NE(texturesOf("◌").at(0), replacement);
+    for (const std::string_view text : {"Pay ₹500 now", "कुल ₹५०० हुए"}) {
+        const std::vector<const Texture*> textures = texturesOf(text);
+        EXPECT_EQ(std::count(textures.begin(), textures.end(), rupee), 1) << text;
+        EXPECT_EQ(std::count(textures.begin(), textures.end(), replacement), 0) << text;
+    }
+    std::vector<const Texture*> latin = texturesOf("Pay ₹500 now");
+    std::erase(latin, rupee);
+    EXPECT_EQ(latin, texturesOf("Pay 500 now")) << "The Latin face keeps its characters.";
+}
+
 TEST_F(DrawingTest, AnEmojiKeepsItsColoursInAColouredLabel) {
     Label* label = place(Label::create("😀", "Arial", 20), {100, 100});
     label->setColor(kBlue);
