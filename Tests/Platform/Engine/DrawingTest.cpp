@@ -287,10 +287,22 @@ TEST_F(DrawingTest, WrappingBreaksBetweenClustersOnly) {
         // Room for one cluster and a half on each line.
         TextStyle boxed = style;
         boxed.box = {one.size.width * 1.5f, 0};
+        // Each line holds the whole cluster, placed as it is on a line by itself.
+        const TextLayout alone = TextLayout::of(cluster, boxed);
         for (const std::string& text : {unbroken, words}) {
             const TextLayout layout = TextLayout::of(text, boxed);
             EXPECT_EQ(layout.glyphs.size(), 40 * one.glyphs.size()) << text;
             EXPECT_EQ(layout.size.height, 40 * one.size.height) << text;
+            for (std::size_t at = 0; at < layout.glyphs.size(); ++at) {
+                const std::size_t line = at / alone.glyphs.size();
+                const TextLayout::PlacedGlyph& lone = alone.glyphs[at % alone.glyphs.size()];
+                const Rect expected(lone.bounds.origin + Point(0, (39 - line) * one.size.height), lone.bounds.size);
+                if (layout.glyphs[at].texture != lone.texture || layout.glyphs[at].bounds != expected) {
+                    ADD_FAILURE() << cluster << ": glyph " << at % alone.glyphs.size() << " of line " << line
+                                  << " is not where it is in the cluster alone";
+                    break;
+                }
+            }
         }
     }
 }
