@@ -133,6 +133,14 @@ std::size_t Font::sourceOf(char32_t character, bool isEmoji) {
         if (!covers(kSources[source], character)) continue;
         if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
     }
+    // A character of no script's block that only the faces of the scripts of India have, such as ₹ and ◌. They are
+    // asked only now, so that ordinary text still opens none of them.
+    const auto claims = [&](const Source& source) { return !source.ranges.empty() && covers(source, character); };
+    if (std::any_of(std::begin(kSources), std::end(kSources), claims)) return kNoSource;
+    for (std::size_t source = 0; source < std::size(kSources); ++source) {
+        if (kSources[source].ranges.empty()) continue;
+        if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
+    }
     return kNoSource;
 }
 
@@ -196,9 +204,8 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
                 }
                 return end;
             }();
-            into.clusters.push_back({.characters = next - (glyph == 0 ? begin : cluster),
-                                     .firstGlyph = into.glyphs.size(),
-                                     .isBlank = next - cluster == 1 && text[cluster] == U' '});
+            into.clusters.push_back(
+                {.firstGlyph = into.glyphs.size(), .isBlank = next - cluster == 1 && text[cluster] == U' '});
         }
         const Point offset(pixelsOf(pen + positions[glyph].x_offset) - clusterPen, pixelsOf(positions[glyph].y_offset));
         into.glyphs.push_back({&face.glyph(infos[glyph].codepoint), offset});
@@ -209,7 +216,7 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
 }
 
 void Font::addReplacement(Shaped& into) {
-    Cluster cluster{.characters = 1, .firstGlyph = into.glyphs.size()};
+    Cluster cluster{.firstGlyph = into.glyphs.size()};
     for (const char32_t mark : kReplacementMarks) {
         const std::size_t source = sourceOf(mark);
         if (source == kNoSource) continue;

@@ -51,7 +51,7 @@ Font::Shaped shape(std::u32string_view text, Font& font) {
         const std::size_t end = std::min(text.find(U'\n'), text.size());
         font.shape(text.substr(0, end), shaped);
         more = end < text.size();
-        if (more) shaped.clusters.push_back({.characters = 1, .firstGlyph = shaped.glyphs.size(), .isNewline = true});
+        if (more) shaped.clusters.push_back({.firstGlyph = shaped.glyphs.size(), .isNewline = true});
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     while (shaped.glyphs.size() > TextLayout::kMostCharacters) {

@@ -1,3 +1,4 @@
+#include "Platform/Engine/Graphics/Font.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Graphics/TextLayout.h"
 #include "Platform/Engine/Graphics/TextureCache.h"
@@ -6,7 +7,13 @@
 #include "Platform/Engine/Services/Files.h"
 #include "Tests/Platform/Engine/StageTest.h"
 
+#include <fmt/format.h>
+
 #include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 using namespace engine;
 
@@ -229,6 +236,27 @@ TEST_F(DrawingTest, TheScriptsOfIndiaAndEmojiAreShapedInFacesOfTheirOwn) {
     EXPECT_EQ(TextLayout::of("👍🏽", style).glyphs.size(), 1) << "A skin tone joins its hand.";
 }
 
+TEST_F(DrawingTest, ASignOfNoScriptThatOnlyTheFacesOfIndiaHaveIsDrawnByThem) {
+    const auto texturesOf = [](std::string_view text) {
+        std::vector<const Texture*> textures;
+        for (const TextLayout::PlacedGlyph& glyph : TextLayout::of(text, {"Arial", 14}).glyphs)
+            textures.push_back(glyph.texture);
+        return textures;
+    };
+    const Texture* const replacement = texturesOf("\xFF").at(0);
+    const Texture* const rupee = texturesOf("₹").at(0);
+    EXPECT_NE(rupee, replacement);
+    EXPECT_NE(texturesOf("◌").at(0), replacement);
+    for (const std::string_view text : {"Pay ₹500 now", "कुल ₹५०० हुए"}) {
+        const std::vector<const Texture*> textures = texturesOf(text);
+        EXPECT_EQ(std::count(textures.begin(), textures.end(), rupee), 1) << text;
+        EXPECT_EQ(std::count(textures.begin(), textures.end(), replacement), 0) << text;
+    }
+    std::vector<const Texture*> latin = texturesOf("Pay ₹500 now");
+    std::erase(latin, rupee);
+    EXPECT_EQ(latin, texturesOf("Pay 500 now")) << "The Latin face keeps its characters.";
+}
+
 TEST_F(DrawingTest, AnEmojiKeepsItsColoursInAColouredLabel) {
     Label* label = place(Label::create("😀", "Arial", 20), {100, 100});
     label->setColor(kBlue);
@@ -266,10 +294,22 @@ TEST_F(DrawingTest, WrappingBreaksBetweenClustersOnly) {
         // Room for one cluster and a half on each line.
         TextStyle boxed = style;
         boxed.box = {one.size.width * 1.5f, 0};
+        // Each line holds the whole cluster, placed as it is on a line by itself.
+        const TextLayout alone = TextLayout::of(cluster, boxed);
         for (const std::string& text : {unbroken, words}) {
             const TextLayout layout = TextLayout::of(text, boxed);
             EXPECT_EQ(layout.glyphs.size(), 40 * one.glyphs.size()) << text;
             EXPECT_EQ(layout.size.height, 40 * one.size.height) << text;
+            for (std::size_t at = 0; at < layout.glyphs.size(); ++at) {
+                const std::size_t line = at / alone.glyphs.size();
+                const TextLayout::PlacedGlyph& lone = alone.glyphs[at % alone.glyphs.size()];
+                const Rect expected(lone.bounds.origin + Point(0, (39 - line) * one.size.height), lone.bounds.size);
+                if (layout.glyphs[at].texture != lone.texture || layout.glyphs[at].bounds != expected) {
+                    ADD_FAILURE() << cluster << ": glyph " << at % alone.glyphs.size() << " of line " << line
+                                  << " is not where it is in the cluster alone";
+                    break;
+                }
+            }
         }
     }
 }
@@ -284,6 +324,87 @@ TEST_F(DrawingTest, LatinGlyphsKeepTheirBoxesAndAdvances) {
     EXPECT_TRUE(boxes == before);
     EXPECT_EQ(layout.size, Size(39, 11.5));
     EXPECT_EQ(TextLayout::of("AVATo fi", {"Arial Bold", 13}).size, Size(55, 15));
+}
+
+// The ink of a glyph, where it lies from the pen, and its advance, in one FNV-1a hash.
+std::uint32_t hashOf(const Face::Glyph& glyph) {
+    std::uint32_t hash = 2166136261;
+    const auto add = [&](int value) {
+        for (int byte = 0; byte < 4; ++byte) hash = (hash ^ ((value >> (8 * byte)) & 0xFF)) * 16777619;
+    };
+    add(glyph.advance);
+    const std::optional<Image> image = glyph.texture ? glyph.texture->image() : std::nullopt;
+    if (!image) return hash;
+    int left = image->width, right = -1, top = image->height, bottom = -1;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            if (image->at(x, y)[3] == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = y;
+        }
+    }
+    if (right < 0) return hash;
+    // From the pen, upwards.
+    add(static_cast<int>(glyph.bounds.left()) + left);
+    add(static_cast<int>(glyph.bounds.bottom()) + image->height - 1 - bottom);
+    add(right - left + 1);
+    add(bottom - top + 1);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            for (const std::uint8_t channel : image->at(x, y)) hash = (hash ^ channel) * 16777619;
+        }
+    }
+    return hash;
+}
+
+// The pixels of the printable ASCII characters as FreeType draws them for the text layer, Regular and Bold, at every
+// size of the screens' labels. The reference holds one hash a glyph, and is made again only when a font package
+// changes the fonts, by running this test with TARROW_WRITE_GLYPHS=1.
+TEST_F(DrawingTest, LatinGlyphsKeepTheirPixels) {
+    // In pixels: the labels' 8 to 14, 16, 18, 20, 22 and 26 points, at 2 pixels a point.
+    constexpr int kPixelSizes[] = {16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 44, 52};
+    std::u32string sample;
+    for (char32_t character = U'!'; character <= U'~'; ++character) sample += character;
+
+    std::map<std::string, std::vector<std::string>> drawn;
+    for (const std::string face : {"Regular", "Bold"}) {
+        for (const int size : kPixelSizes) {
+            Font::Shaped shaped;
+            Font::get(face == "Bold" ? "Arial Bold" : "Arial", size).shape(sample, shaped);
+            ASSERT_EQ(shaped.glyphs.size(), sample.size());
+            std::vector<std::string>& hashes = drawn[fmt::format("{} {}", face, size)];
+            for (const Font::ShapedGlyph& glyph : shaped.glyphs)
+                hashes.push_back(fmt::format("{:08x}", hashOf(*glyph.glyph)));
+        }
+    }
+
+    if (std::getenv("TARROW_WRITE_GLYPHS")) {
+        std::ofstream out(TARROW_GLYPHS_REFERENCE);
+        out << "# The Latin glyphs as the text layer draws them: for each face and size in pixels, a hash of each\n"
+               "# glyph from '!' to '~'. Made again only when a font package changes the fonts, by running\n"
+               "# DrawingTest.LatinGlyphsKeepTheirPixels of test-platform with TARROW_WRITE_GLYPHS=1.\n";
+        for (const auto& [key, hashes] : drawn) out << fmt::format("{} {}\n", key, fmt::join(hashes, " "));
+        GTEST_SKIP() << "Wrote " << TARROW_GLYPHS_REFERENCE;
+    }
+    std::map<std::string, std::vector<std::string>> reference;
+    std::ifstream in(TARROW_GLYPHS_REFERENCE);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string face, size;
+        words >> face >> size;
+        std::vector<std::string>& hashes = reference[face + ' ' + size];
+        for (std::string hash; words >> hash;) hashes.push_back(hash);
+    }
+    ASSERT_EQ(reference.size(), drawn.size()) << "No reference in " << TARROW_GLYPHS_REFERENCE;
+    for (const auto& [key, hashes] : drawn) {
+        const std::vector<std::string>& kept = reference[key];
+        std::string changed;
+        for (std::size_t at = 0; at < sample.size(); ++at) {
+            if (at >= kept.size() || hashes[at] != kept[at]) changed += static_cast<char>(sample[at]);
+        }
+        EXPECT_EQ(changed, "") << "The glyphs of " << key << " px that are drawn otherwise.";
+    }
 }
 
 } // namespace
