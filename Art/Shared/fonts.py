@@ -1,12 +1,18 @@
-"""The fonts that the game's labels are set in."""
+"""The fonts that the game's labels are set in, each family with its licence beside it."""
 
 from kit import copy
-from kit.fonts import font_file
+from kit.fonts import font_file, licence_files
 
+# Every one of these licences asks that its text go with each copy of the fonts. Where a package's copyright file
+# only names the licence, its whole text follows.
+copy("fonts/LiberationSans-Licence.txt", *licence_files("fonts-liberation", "GPL-2"))
 copy("fonts/Regular.ttf", font_file("Liberation Sans", "Regular"))
 copy("fonts/Bold.ttf", font_file("Liberation Sans", "Bold"))
+copy("fonts/WenQuanYiMicroHei-Licence.txt", *licence_files("fonts-wqy-microhei", "Apache-2.0", "GPL-3"))
 copy("fonts/Fallback.ttc", font_file("WenQuanYi Micro Hei", "Regular"))
 # The scripts of India, and the colour emoji, that the labels fall back to.
+copy("fonts/NotoSans-Licence.txt", *licence_files("fonts-noto-core"))
 for script in ("Devanagari", "Bengali", "Gurmukhi", "Gujarati", "Oriya", "Tamil", "Telugu", "Kannada", "Malayalam"):
     copy(f"fonts/{script}.ttf", font_file(f"Noto Sans {script}", "Regular"))
+copy("fonts/NotoColorEmoji-Licence.txt", *licence_files("fonts-noto-color-emoji"))
 copy("fonts/Emoji.ttf", font_file("Noto Color Emoji", "Regular"))

@@ -75,17 +75,21 @@ class Sound:
 class Copy:
     name: str
     source: str
-    original: Path
+    originals: tuple
 
     @property
     def path(self):
         return self.name
 
     def recipe(self):
-        return f"{self.original} {self.original.stat().st_size}".encode()
+        return " ".join(f"{original} {original.stat().st_size}" for original in self.originals).encode()
+
+    def content(self):
+        # A page break on a line of its own sets each file apart, as between the parts of a licence.
+        return b"\f\n".join(original.read_bytes() for original in self.originals)
 
     def __str__(self):
-        return f"{self.name}  {self.original}"
+        return f"{self.name}  {' + '.join(str(original) for original in self.originals)}"
 
 
 def add(asset):
@@ -115,6 +119,6 @@ def sound(name, peak=0.5, folder=SOUND_FOLDER):
     return define
 
 
-def copy(name, original):
-    """Places a file of this system, unchanged, at the asset root."""
-    add(Copy(name, _caller(), Path(original)))
+def copy(name, *originals):
+    """Places files of this system, unchanged and one after the other, at the asset root."""
+    add(Copy(name, _caller(), tuple(Path(original) for original in originals)))

@@ -1,4 +1,4 @@
-"""Finds the system's font files and reads from them how wide a text will be."""
+"""Finds the system's font files and their licences, and reads from the fonts how wide a text will be."""
 
 import functools
 import struct
@@ -14,6 +14,16 @@ def font_file(family, style):
         raise ArtError(f"the font {family} {style} is not installed (see Tools/Setup/packages.txt)")
     # Families overlap: every weight of one may also call itself Regular. The plain name is the shortest.
     return Path(min(files, key=lambda file: (len(Path(file).name), file)))
+
+
+def licence_files(package, *named):
+    """A Debian package's copyright file, then the whole texts of the common licences that it names but leaves out."""
+    common = Path("/usr/share/common-licenses")
+    files = [Path("/usr/share/doc", package, "copyright"), *(common / text for text in named)]
+    for file in files:
+        if not file.is_file():
+            raise ArtError(f"{file} is missing: {package} is not installed (see Tools/Setup/packages.txt)")
+    return files
 
 
 class Metrics:

@@ -74,7 +74,7 @@ def _render(path, folder):
         if isinstance(asset, Picture):
             content = raster.to_png(asset.document(), PIXELS_PER_POINT)
         elif isinstance(asset, Copy):
-            content = asset.original.read_bytes()
+            content = asset.content()
         else:
             content = asset.make().to_mp3(asset.peak)
     except ArtError as error:

@@ -270,7 +270,9 @@ public:
     std::vector<std::string> m_vcQuickChatVoice; // English keys; a phrase travels as its index
 
     // Notices and activities: at most 31 in each list, of five texts (an activity's fifth is its picture link) kept as
-    // for a label, 80 KiB a record: 2.5 MiB a list, 10 MiB for the four. The read lists hold ids that this client
+    // for a label, 80 KiB a record: 2.5 MiB a list, 10 MiB for the four. When one more comes to a full list, the 15
+    // held that sort first go at one stroke before it is filed, as in the horn: the notices added earliest and the
+    // activities that expire soonest, by their times compared as text. The read lists hold ids that this client
     // saved, and shrink to those of the records held whenever a server's batch has been filed.
     std::vector<SSysNoticeMsg> m_vcSysNoticeMsg;
     std::vector<SSysNoticeMsg> m_vcImportantSysNoticeMsg;

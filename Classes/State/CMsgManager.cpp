@@ -88,6 +88,13 @@ void CMsgManager::dropOldestLines(FriendConversation& conversation, std::size_t 
     std::vector<GameServer::SingleChatMsg>& lines = conversation.m_vcMsg;
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count));
     m_uHeldLines -= count;
+    // Lines arrive in order and reading clears them all, so the unread ones are the newest: any more of them than
+    // the lines left went with the oldest.
+    const auto left = static_cast<int32_t>(lines.size());
+    const int32_t unreadGone = conversation.m_iUnreadCount - left;
+    if (unreadGone <= 0) return;
+    conversation.m_iUnreadCount = left;
+    decreaseFriendMessageUnreadCount(unreadGone);
 }
 
 void CMsgManager::addEmptyMessageWithFriend(uint64_t userID) {
@@ -106,10 +113,10 @@ void CMsgManager::removeConversationWithFriend(uint64_t userID) {
 
 void CMsgManager::addMessage(GameServer::SingleChatMsg message, uint64_t userID, bool countAsUnread) {
     FriendConversation& conversation = conversationWith(userID);
-    if (countAsUnread && userID != m_uCurrentConversationUID) ++conversation.m_iUnreadCount;
     if (conversation.m_vcMsg.size() >= kMostLinesPerConversation) {
         dropOldestLines(conversation, kMostLinesPerConversation / 2);
     }
+    if (countAsUnread && userID != m_uCurrentConversationUID) ++conversation.m_iUnreadCount;
     while (m_uHeldLines >= kMostLines && dropQuietestConversation(userID)) {
     }
     conversation.m_vcMsg.push_back(keptLine(message));

@@ -6,7 +6,8 @@
 //   new one beyond the bound, the conversation quiet longest goes, with its unread messages, unless it is the one
 //   open. Without their lines, at most 256 of some 100 bytes.
 // - lines of one conversation: kMostLinesPerConversation; when a line would pass the bound, the oldest half of the
-//   conversation goes at one stroke, as in the table chat.
+//   conversation goes at one stroke, as in the table chat, and its unread count and the total lose the unread lines
+//   among them.
 // - lines of all conversations together: kMostLines; when a line would pass it, whole conversations go, the quietest
 //   first and never the open one or the line's own. Since two conversations at their bound stay below it, it always
 //   holds. At most 2000 lines of some 33 KiB, some 64 MiB: the lines are what the model holds most of.

@@ -1,5 +1,6 @@
 """Runs the renderer over small folders of sources."""
 
+import shutil
 import struct
 import subprocess
 import sys
@@ -7,7 +8,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-RENDER = Path(__file__).resolve().parents[2] / "Art" / "render.py"
+ART = Path(__file__).resolve().parents[2] / "Art"
+RENDER = ART / "render.py"
 SVG = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 7 5"><rect width="7" height="5" fill="{}"/></svg>'
 
 
@@ -24,7 +26,10 @@ class PipelineTest(unittest.TestCase):
         file.write_text(f"from kit import *\n{text}\n" if name.endswith(".py") else text)
 
     def build(self):
-        return subprocess.run([sys.executable, "-B", RENDER, "--sources", self.sources, "build", self.assets],
+        return self.render("build", self.assets)
+
+    def render(self, *command):
+        return subprocess.run([sys.executable, "-B", RENDER, "--sources", self.sources, *command],
                               capture_output=True, text=True, check=False)
 
     def test_renders_what_changed_and_removes_what_is_gone(self):
@@ -55,6 +60,24 @@ class PipelineTest(unittest.TestCase):
             result = self.build()
             self.assertNotEqual(result.returncode, 0)
             self.assertIn("broken.png (One/made.py)", result.stderr)
+
+    def test_each_shipped_font_has_the_licence_of_its_package_beside_it(self):
+        (self.sources / "Shared").mkdir(parents=True)
+        shutil.copy(ART / "Shared" / "fonts.py", self.sources / "Shared")
+        self.assertEqual(self.build().returncode, 0)
+
+        listed = (line.split("  ", 1) for line in self.render("list").stdout.splitlines())
+        fonts = [(name, original) for name, original in listed if Path(name).suffix in (".ttf", ".ttc", ".otf")]
+        self.assertTrue(fonts)
+        for name, original in fonts:
+            with self.subTest(name):
+                shipped = self.assets / name
+                self.assertTrue(shipped.is_file())
+                owner = subprocess.run(["dpkg-query", "--search", original], capture_output=True, text=True,
+                                       check=True).stdout.split(":")[0]
+                terms = Path("/usr/share/doc", owner, "copyright").read_bytes()
+                beside = [file.name for file in shipped.parent.glob("*.txt") if file.read_bytes().startswith(terms)]
+                self.assertEqual(len(beside), 1, f"the licence of {owner}")
 
 
 if __name__ == "__main__":

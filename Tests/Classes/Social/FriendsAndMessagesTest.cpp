@@ -5,6 +5,7 @@
 #include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/Social/Friends/FriendsLayer.h"
 #include "Classes/Social/Messages/MsgCenterLayer.h"
+#include "Classes/State/CMsgManager.h"
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Nodes/ProgressTimer.h"
 #include "Tests/Classes/Social/SocialScreens.h"
@@ -374,6 +375,13 @@ TEST_F(MessageCentreTest, TheBadgesCountWhatHasNotBeenRead) {
     open(kMessagesButton);
     EXPECT_TRUE(isHighlighted("Meera"));
     EXPECT_EQ(textAt(kLobbyBadge), "2");
+}
+
+TEST_F(MessageCentreTest, AConversationPastItsBoundCountsOnlyTheLinesItHolds) {
+    for (int line = 0; line < 520; ++line) receiveChat(kStranger, fmt::format("L{}", line));
+    open(kMessagesButton);
+    EXPECT_EQ(textAt(countOfRow(1)), "270") << "L250 to L519";
+    EXPECT_EQ(CMsgManager::SharedMsgManager()->getFriendMessageUnreadCount(), 270);
 }
 
 TEST_F(MessageCentreTest, SendsWhatIsTypedWithinTheLimits) {

@@ -248,7 +248,14 @@ TEST_F(SocialModelsTest, AConversationPastItsBoundDropsItsOldestHalf) {
     ASSERT_EQ(held.size(), static_cast<std::size_t>(kLines / 2 + 1));
     EXPECT_EQ(held.front(), static_cast<uint64_t>(kLines / 2));
     EXPECT_EQ(held.back(), 0U) << "the newest line";
-    EXPECT_EQ(messages.GetOneFriendMessageUnreadCount(7), kLines + 1);
+    EXPECT_EQ(messages.GetOneFriendMessageUnreadCount(7), kLines / 2 + 1) << "the unread that went are not counted";
+
+    // Of a conversation read before it passed its bound, only lines already read go.
+    writeLines(8, kLines);
+    messages.updateFriendMessageUnreadCount(0, 8);
+    writeLines(8, 100);
+    EXPECT_EQ(messages.GetOneFriendMessageUnreadCount(8), 100);
+    EXPECT_EQ(messages.getFriendMessageUnreadCount(), kLines / 2 + 1 + 100);
 }
 
 TEST_F(SocialModelsTest, AllConversationsTogetherKeepAtMostTheirBoundOfLines) {
