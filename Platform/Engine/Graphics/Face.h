@@ -38,7 +38,8 @@ public:
 
 private:
     Face(FT_Face face, int pixelSize);
-    Glyph render(unsigned index) const;
+    // From the glyph that the face's slot holds.
+    void draw(unsigned index, Glyph& glyph);
 
     FT_Face m_face;
     // 1 for an outline face; for a face of pictures, the size over that of its pictures.
