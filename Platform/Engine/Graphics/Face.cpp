@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace engine {
 namespace {
@@ -30,6 +31,36 @@ FT_Library library() {
 
 int ceilOfPixels(FT_Pos distance) {
     return static_cast<int>((distance + 63) >> 6);
+}
+
+// How much drawing of new glyphs a frame takes on before the colour glyphs that it has not drawn yet wait for the
+// frames that follow, in outline glyphs: some 12 to 40 ms on a desktop processor. A colour glyph counts as 8, being a
+// picture to decode and to scale (some 170 us, against 12 to 40 us for an outline glyph), so that a frame draws up to
+// 128 of them. Outline glyphs are drawn at once all the same, since a text with letters missing would be unreadable
+// for a while, and they cost little. The busiest frames of the game's own screens draw about a hundred glyphs, a
+// screen repeating few letters, so that they are whole in their first frame; a horn of 1,228 distinct emoji, which
+// held one frame for half a second, is drawn over nine frames.
+constexpr int kFrameGlyphWork = 1024;
+constexpr int kColourGlyphWork = 8;
+
+struct Waiting {
+    Face* face;
+    unsigned index;
+};
+
+// Counted rather than timed, so that the same text is drawn in the same frames on any machine.
+struct GlyphWork {
+    int left = kFrameGlyphWork;
+    std::deque<Waiting> waiting;
+};
+
+GlyphWork& glyphWork() {
+    static auto* const work = new GlyphWork;
+    return *work;
+}
+
+int workOf(const Face::Glyph& glyph) {
+    return glyph.isColoured ? kColourGlyphWork : 1;
 }
 
 struct Ink {
@@ -233,8 +264,25 @@ Face::Face(FT_Face face, int pixelSize) : m_face(face) {
 }
 
 Face::~Face() {
+    std::erase_if(glyphWork().waiting, [this](const Waiting& waiting) { return waiting.face == this; });
     hb_font_destroy(m_shaper);
     FT_Done_Face(m_face);
+}
+
+void Face::startFrame() {
+    GlyphWork& work = glyphWork();
+    work.left = kFrameGlyphWork;
+    while (!work.waiting.empty() && work.left > 0) {
+        const auto [face, index] = work.waiting.front();
+        work.waiting.pop_front();
+        Glyph& glyph = face->m_glyphs.at(index);
+        work.left -= workOf(glyph);
+        if (FT_Load_Glyph(face->m_face, index, loadFlagsOf(face->m_face)) == 0) {
+            face->draw(index, glyph);
+        } else {
+            glyph.isDrawn = true;
+        }
+    }
 }
 
 unsigned Face::indexOf(char32_t character) const {
@@ -245,14 +293,26 @@ const Face::Glyph& Face::glyph(unsigned index) {
     if (const auto found = m_glyphs.find(index); found != m_glyphs.end()) return found->second;
     Glyph& glyph = m_glyphs[index];
     glyph.isColoured = FT_HAS_COLOR(m_face);
-    if (FT_Load_Glyph(m_face, index, loadFlagsOf(m_face)) != 0) return glyph;
+    GlyphWork& work = glyphWork();
+    const bool drawsNow = !glyph.isColoured || work.left > 0;
+    // A picture's metrics come without its picture, which is the costly part to read.
+    if (FT_Load_Glyph(m_face, index, loadFlagsOf(m_face) | (drawsNow ? 0 : FT_LOAD_BITMAP_METRICS_ONLY)) != 0) {
+        glyph.isDrawn = true;
+        return glyph;
+    }
     glyph.advance = glyph.isColoured ? static_cast<int>(std::lround(m_face->glyph->metrics.horiAdvance * m_scale / 64))
                                      : ceilOfPixels(m_face->glyph->metrics.horiAdvance);
-    draw(index, glyph);
+    if (drawsNow) {
+        work.left -= workOf(glyph);
+        draw(index, glyph);
+    } else {
+        work.waiting.push_back({this, index});
+    }
     return glyph;
 }
 
 void Face::draw(unsigned index, Glyph& glyph) {
+    glyph.isDrawn = true;
     std::optional<Ink> ink = inkOf(m_face, m_scale);
     if (!ink) return;
 
