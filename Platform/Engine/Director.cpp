@@ -1,5 +1,6 @@
 #include "Platform/Engine/Director.h"
 
+#include "Platform/Engine/Graphics/Face.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Graphics/TextureCache.h"
 #include "Platform/Engine/Input/TouchDispatcher.h"
@@ -47,6 +48,7 @@ void Director::update() {
     const Duration elapsed = std::max(now - m_lastUpdate.value_or(now), Duration::zero());
     m_lastUpdate = now;
 
+    Face::startFrame();
     runPosted();
     Scheduler::shared().update(elapsed);
     AutoreleasePool::drain();

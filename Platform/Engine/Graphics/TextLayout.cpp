@@ -99,6 +99,10 @@ std::vector<Line> breakIntoLines(Clusters text, float room, float mostLines) {
     return lines;
 }
 
+TextLayout::PlacedGlyph placed(const Face::Glyph& glyph, const Transform& pen, Point offset) {
+    return {glyph.texture, pen.apply(Rect(glyph.bounds.origin + offset, glyph.bounds.size)), glyph.isColoured};
+}
+
 // How far in from the left, or down from the top, an alignment puts what leaves `spare` pixels free.
 template <class Alignment>
 float offsetFor(Alignment alignment, float spare) {
@@ -113,6 +117,23 @@ std::string_view TextLayout::laidOutPart(std::string_view text) {
         if (!isContinuation(text[end]) && characters++ == kMostCharacters) break;
     }
     return text.substr(0, end);
+}
+
+void TextLayout::takeDrawn() {
+    std::vector<PendingGlyph> still;
+    std::size_t blanks = 0;
+    for (PendingGlyph waiting : pending) {
+        waiting.at -= blanks;
+        if (!waiting.glyph->isDrawn) {
+            still.push_back(waiting);
+        } else if (!waiting.glyph->texture) {
+            glyphs.erase(glyphs.begin() + static_cast<std::ptrdiff_t>(waiting.at));
+            ++blanks;
+        } else {
+            glyphs[waiting.at] = placed(*waiting.glyph, waiting.pen, waiting.offset);
+        }
+    }
+    pending = std::move(still);
 }
 
 TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
@@ -153,9 +174,11 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
             for (std::size_t at = cluster.firstGlyph; at < cluster.firstGlyph + cluster.glyphs; ++at) {
                 const Font::ShapedGlyph& shapedGlyph = shaped.glyphs[at];
                 const Face::Glyph& glyph = *shapedGlyph.glyph;
-                if (!glyph.texture) continue;
-                const Rect bounds(glyph.bounds.origin + shapedGlyph.offset, glyph.bounds.size);
-                layout.glyphs.push_back({glyph.texture, (toPoints * pen).apply(bounds), glyph.isColoured});
+                if (glyph.isDrawn && !glyph.texture) continue;
+                const Transform glyphPen = toPoints * pen;
+                if (!glyph.isDrawn)
+                    layout.pending.push_back({layout.glyphs.size(), &glyph, glyphPen, shapedGlyph.offset});
+                layout.glyphs.push_back(placed(glyph, glyphPen, shapedGlyph.offset));
             }
             pen.tx += cluster.advance * shrink;
         }

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "Platform/Engine/Core/Geometry.h"
+#include "Platform/Engine/Graphics/Face.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
-
-class Texture;
 
 enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Centre, Bottom };
@@ -24,11 +23,20 @@ struct TextStyle {
 
 struct TextLayout {
     struct PlacedGlyph {
-        // Owned by the font, which lives as long as the process.
+        // Owned by the font, which lives as long as the process. Null until the glyph has been drawn, in a later
+        // frame, and `bounds` a point on the pen until then.
         Texture* texture;
         Rect bounds;
         // Drawn in its own colours, such as those of an emoji, rather than tinted.
         bool isColoured = false;
+    };
+    // A glyph that a frame had no time to draw: it comes in a later one, in its place, and the rest stays where it is.
+    struct PendingGlyph {
+        // In `glyphs`.
+        std::size_t at;
+        const Face::Glyph* glyph;
+        Transform pen;
+        Point offset;
     };
 
     // A text is laid out up to its 4096th character, and the rest is left out. The longest text of our own screens,
@@ -44,11 +52,15 @@ struct TextLayout {
     static std::string_view laidOutPart(std::string_view text);
     static TextLayout of(std::string_view text, const TextStyle& style);
 
+    // Fills in the pending glyphs that have been drawn since, and leaves out those that are blank.
+    void takeDrawn();
+
     Size size;
     // What the lines cover of that size.
     Rect textBounds;
     Rect caret;
     std::vector<PlacedGlyph> glyphs;
+    std::vector<PendingGlyph> pending;
 };
 
 } // namespace engine

@@ -54,7 +54,9 @@ void Label::layOut() {
 void Label::draw(Renderer& renderer, const Transform& toWorld) {
     const Point origin = renderer.snapToPixel({toWorld.tx, toWorld.ty});
     const Transform snapped{toWorld.a, toWorld.b, toWorld.c, toWorld.d, origin.x, origin.y};
+    if (!m_layout.pending.empty()) m_layout.takeDrawn();
     for (const TextLayout::PlacedGlyph& glyph : m_layout.glyphs) {
+        if (!glyph.texture) continue;
         const Color tint = glyph.isColoured ? kWhite : color();
         renderer.draw(*glyph.texture, snapped, {.bounds = glyph.bounds, .tint = {tint, opacity()}});
     }
