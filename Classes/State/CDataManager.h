@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Classes/State/AccountInfo.h"
+#include "Classes/State/AwaitedAnswers.h"
 #include "Classes/State/GameTypes.h"
 #include "Classes/State/SActivityMsg.h"
 #include "Classes/State/SChatMsg.h"
@@ -30,6 +31,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace SignIn {
@@ -248,6 +251,14 @@ public:
     static constexpr int kMostTournamentFlagRewards = 2;
     static constexpr int kMostTournamentBaseScores = 64;
     std::vector<TournamentRoomPtr> m_vcTournamentRoom;
+    // The room lists asked for and not yet come, by game type and kind, and the rooms whose configuration is asked for
+    // and has not yet come, by game type, kind and id. What is awaited is not asked for again, so that a hall that
+    // keeps sending lists of kinds or of rooms does not have them asked for again and again. At most
+    // kMostTournamentRooms of each wait at once, as many as rooms are kept, for a kind with rooms brings one at least;
+    // at the bound nothing more is asked until an answer comes. The end of the game server's connection ends every
+    // wait.
+    AwaitedAnswers<std::pair<int32_t, int32_t>> m_awaitedTournamentRoomLists{kMostTournamentRooms};
+    AwaitedAnswers<std::tuple<int32_t, int32_t, int32_t>> m_awaitedTournamentRooms{kMostTournamentRooms};
     // Its placing list keeps the first kMostPlacings user ids, many more than play a tournament: 32 KiB.
     static constexpr std::size_t kMostPlacings = 4096;
     std::unique_ptr<TournamentGameInfoRecord> m_pCurrentTournamentGame;

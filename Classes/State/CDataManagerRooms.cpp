@@ -112,6 +112,7 @@ int32_t CDataManager::getGameLevelWithBaseScore(uint64_t baseScore) const {
 }
 
 void CDataManager::SetSupportTournamentGameRoomList(const Tournament::GetTournamentGameRoomListResponse& list) {
+    m_awaitedTournamentRoomLists.answered({list.gametype(), list.tournamentgametype()});
     std::erase_if(m_vcTournamentRoom, [&](const TournamentRoomPtr& room) {
         return room->m_iGameType == list.gametype() && room->m_iTournamentGameType == list.tournamentgametype();
     });
@@ -144,6 +145,8 @@ int32_t CDataManager::GetTournamentRoomPlayerCount(int32_t gameType, int32_t kin
 }
 
 void CDataManager::UpdateTournamentGameRoomConfig(const Tournament::GetTournamentConfigResponse& response) {
+    m_awaitedTournamentRooms.answered(
+        {response.gametype(), response.tournamentgametype(), response.tournamentroomid()});
     const TournamentRoomPtr room = roomOf(*this, response);
     if (!room) return;
     room->m_iConfigResult = response.result();

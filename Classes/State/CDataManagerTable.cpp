@@ -4,7 +4,9 @@
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/Containers.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,12 +37,18 @@ void CDataManager::InitTableUserInfo(const GameServer::TableInfo& table) {
     // I watch this table, unless it lists me.
     m_MyUserInfo.standUp();
     m_MyUserInfo.m_iTableID = table.tableid();
+    // Each user is looked up once, and no more users than the seats that are kept: a table lists five.
+    std::vector<uint64_t> lookedUp;
     for (const GameServer::TableUserInfo& seated : table.tableuserinfo()) {
         const auto fill = [&](SuserFullInfo& user) {
             user.fillBasic(seated.basicinfo());
             user.sitDown(table.tableid(), seated.seatid(), seated.takeinscore());
         };
-        lookUp(seated.basicinfo().userid());
+        const uint64_t userID = seated.basicinfo().userid();
+        if (lookedUp.size() < kMostTableSeats && std::ranges::find(lookedUp, userID) == lookedUp.end()) {
+            lookedUp.push_back(userID);
+            lookUp(userID);
+        }
         if (SuserFullInfo* entry = takeSeat(seated.seatid())) fill(*entry = {});
         if (isMe(seated.basicinfo().userid())) fill(m_MyUserInfo);
     }

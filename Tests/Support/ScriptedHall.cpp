@@ -264,6 +264,11 @@ void ScriptedHall::setListening(bool listening, Server server) {
     portOf(server).setListening(listening);
 }
 
+void ScriptedHall::setReading(bool reading, Server server) {
+    deliver();
+    portOf(server).setReading(reading);
+}
+
 bool ScriptedHall::isConnected(Server server) {
     settle();
     return portOf(server).isConnected();

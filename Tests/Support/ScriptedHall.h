@@ -87,6 +87,8 @@ public:
     void cut(Server server = Server::Game);
     // Refuses new connections, or takes them again.
     void setListening(bool listening, Server server = Server::Game);
+    // Stops reading what the client sends, or reads on.
+    void setReading(bool reading, Server server = Server::Game);
     bool isConnected(Server server = Server::Game);
     uint16_t port(Server server) const;
 

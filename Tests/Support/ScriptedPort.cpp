@@ -91,6 +91,7 @@ void ScriptedPort::transfer() {
         if (sent > 0) m_outbox.erase(0, static_cast<size_t>(sent));
     }
 
+    if (!m_reading) return;
     std::array<char, 16384> chunk;
     ssize_t count = 0;
     while ((count = recv(m_connection, chunk.data(), chunk.size(), 0)) > 0) {

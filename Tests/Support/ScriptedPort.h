@@ -17,6 +17,9 @@ public:
     bool isConnected() const { return m_connection >= 0; }
     void cut();
 
+    // A port that stops reading leaves what the client sends in the system's buffers, and then in the client.
+    void setReading(bool reading) { m_reading = reading; }
+
     void queue(std::string_view bytes);
     // What is queued and not yet taken by the system.
     size_t unsent() const { return m_outbox.size(); }
@@ -40,4 +43,5 @@ private:
     std::string m_inbox;
     std::string m_outbox;
     uint64_t m_activity = 0;
+    bool m_reading = true;
 };

@@ -32,6 +32,10 @@ constexpr std::size_t kMaxMarkerSize = 10240;
 constexpr std::size_t kShortestFileName = 9;
 constexpr std::string_view kHeadExtension = ".png";
 constexpr std::size_t kDigestLength = 32;
+// Each name that the downloading marker lists takes this much of it.
+constexpr std::size_t kMarkerEntrySize =
+    kDigestLength + kHeadExtension.size() + std::string_view(kMarkerSeparator).size();
+static_assert(CHttpAvatar::kMostListedDownloads * kMarkerEntrySize <= kMaxMarkerSize);
 
 // A head is kept under the digest of its address.
 std::string headFileName(const std::string& fullUrl) {
@@ -80,7 +84,7 @@ std::string CHttpAvatar::GetAvatarByUrl(const std::string& url, bool& ready, boo
     if (CheckUrlIsInDownLoading(info.m_strFileName)) return {};
 
     if (!FindAvatarFileAtDisk(info.m_strLocalPath)) {
-        loadImage(info);
+        if (m_uDownloadsUnderWay < kMostDownloads) loadImage(info);
         return {};
     }
     ready = FileUtils::IsCompletedImage(info.m_strLocalPath);
@@ -123,6 +127,7 @@ bool CHttpAvatar::FindAvatarFileAtDisk(const std::string& path) const {
 }
 
 void CHttpAvatar::loadImage(const DownloadInfo& info) {
+    ++m_uDownloadsUnderWay;
     PushAUrl(info.m_strFileName);
     HttpClient::shared().send({.url = info.m_strFullUrl, .tag = "GET PIC"}, [this, info](const HttpResponse& response) {
         onDownloadAvatarCompleted(info, response);
@@ -130,9 +135,15 @@ void CHttpAvatar::loadImage(const DownloadInfo& info) {
 }
 
 void CHttpAvatar::onDownloadAvatarCompleted(DownloadInfo info, const HttpResponse& response) {
+    --m_uDownloadsUnderWay;
     if (!response.succeeded) {
         // The name stays on the list, so that this run does not ask for the picture again.
         engine::log("request avatar failed, code={}, error={}", response.status, response.error);
+        m_vcFailedDownloads.push_back(info.m_strFileName);
+        if (m_vcDownloading.size() > kMostListedDownloads) {
+            PopAUrl(m_vcFailedDownloads.front());
+            m_vcFailedDownloads.erase(m_vcFailedDownloads.begin());
+        }
         return;
     }
 

@@ -5,6 +5,7 @@
 #include "Classes/AppFrame/Avatar/DownloadInfo.h"
 
 #include <atomic>
+#include <cstddef>
 #include <future>
 #include <optional>
 #include <string>
@@ -20,13 +21,22 @@ struct HttpResponse;
 // For the GL thread; the upload workers keep to the private members marked for them.
 class CHttpAvatar : public engine::Object {
 public:
+    // No more downloads are under way at once. A screen shows a handful of heads, five seats and mine or the rows of a
+    // list in view, and each download holds a connection and a reply of up to HttpClient::kLargestBody: 8 hold 128 MiB
+    // at most. A picture asked for while they are under way is fetched when it is asked for again.
+    static constexpr std::size_t kMostDownloads = 8;
+    // The downloading marker lists the downloads under way and those that failed, which this run does not ask for
+    // again: no more names than the launch reads back of it. Past that, the oldest failure goes from the list.
+    static constexpr std::size_t kMostListedDownloads = 249;
+
     static CHttpAvatar* ShareHttpAvatar();
 
     // Ends with a separator. Empty while the host names none, and then nothing is cached.
     std::string GetAvatarSavePath();
 
-    // The path of the cached picture, with `ready` set. Otherwise the picture is fetched, at most once at a time, and
-    // NOTIFICATION_AVATAR_DOWNLOAD_SUCESS tells of its arrival. The download switch never holds back my own picture.
+    // The path of the cached picture, with `ready` set. Otherwise the picture is fetched, at most once at a time and
+    // while not too many others are, and NOTIFICATION_AVATAR_DOWNLOAD_SUCESS tells of its arrival. The download switch
+    // never holds back my own picture.
     std::string GetAvatarByUrl(const std::string& url, bool& ready, bool isFullUrl, bool obeyDownloadSwitch);
     // The same for the address in a user's record.
     std::optional<std::string> pictureOf(const std::string& url);
@@ -68,7 +78,9 @@ private:
 
     std::string m_strAvatarSavePath;
     const std::string m_strUploadingMarker;
-    std::vector<std::string> m_vcDownloading; // file names, oldest first
+    std::vector<std::string> m_vcDownloading;     // file names, oldest first
+    std::vector<std::string> m_vcFailedDownloads; // those of m_vcDownloading whose download failed, oldest first
+    std::size_t m_uDownloadsUnderWay = 0;
     std::vector<std::future<void>> m_vcUploads;
     std::atomic<bool> m_bStopUploads = false;
 };

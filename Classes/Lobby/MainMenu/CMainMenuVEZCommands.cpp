@@ -178,8 +178,15 @@ void CMainMenuVEZ::onTournament() {
     }
 }
 
+// A room is asked about once while its configuration is awaited (CDataManager::m_awaitedTournamentRooms), so that a
+// hall that keeps sending room lists does not have all their rooms asked about again and again.
 void CMainMenuVEZ::OnRequestTournamentGameInfo() {
-    for (const TournamentRoomPtr& room : tournamentRooms()) RoomRequests(*room).askEverything();
+    auto& awaited = clientState().m_awaitedTournamentRooms;
+    for (const TournamentRoomPtr& room : tournamentRooms()) {
+        if (awaited.await({room->m_iGameType, room->m_iTournamentGameType, room->m_iRoomID})) {
+            RoomRequests(*room).askEverything();
+        }
+    }
     m_uTournamentConfigAnswers = 0;
 }
 

@@ -39,6 +39,9 @@ void onRoomClosed() {
     data.m_bConnected = false;
     data.UpdateMyTableUserInfo(true);
     data.m_bLoggedIn = false;
+    // No answer comes after the end of the connection.
+    data.m_awaitedTournamentRoomLists.clear();
+    data.m_awaitedTournamentRooms.clear();
     const bool loggedOut = std::exchange(data.m_bLogoutAsked, false);
     postNotification(loggedOut ? NOTIFICATION_LOGOUT_SUCESS : NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE);
 }

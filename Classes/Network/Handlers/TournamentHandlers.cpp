@@ -11,8 +11,14 @@ namespace {
 
 using namespace Tournament;
 
+// A kind is asked for its rooms once while its list is awaited, and no more kinds at once than the client keeps rooms
+// (CDataManager::m_awaitedTournamentRoomLists). A hall offers a few kinds; without the bound, one answer could list
+// millions, each a request, and every answer again would ask for them all again.
 void onKinds(const GetTournamentGameTypeResponse& response) {
+    auto& awaited = clientState().m_awaitedTournamentRoomLists;
     for (const int32_t kind : response.tournamentgametype()) {
+        if (awaited.isFull()) break;
+        if (!awaited.await({response.gametype(), kind})) continue;
         NetworkMsgSender::sharedNetworkMsgSender()->GetTournamentGameRoomList(
             static_cast<GameServer::EnumGameType>(response.gametype()), static_cast<EnumTournamentGameType>(kind));
     }

@@ -24,7 +24,30 @@ bool resolveInto(threading::SocketAddress& address, const std::string& host, uin
     return address.resolve();
 }
 
+// Counts its bytes among those that wait for its link until it is gone, whether handled or dropped.
+class PostedBytes {
+public:
+    PostedBytes(std::atomic<size_t>* count, size_t bytes) : m_count(count), m_bytes(bytes) {
+        if (m_count) *m_count += m_bytes;
+    }
+    PostedBytes(PostedBytes&& other) noexcept
+        : m_count(std::exchange(other.m_count, nullptr)), m_bytes(other.m_bytes) {}
+    PostedBytes& operator=(PostedBytes&&) = delete;
+    ~PostedBytes() {
+        if (m_count) *m_count -= m_bytes;
+    }
+
+private:
+    std::atomic<size_t>* m_count;
+    size_t m_bytes;
+};
+
 } // namespace
+
+struct NetworkClient::Posted {
+    PB::Packet packet;
+    PostedBytes bytes;
+};
 
 NetworkClient::NetworkClient() : NetworkApplication(false) {
     engine::log("NetworkClient::NetworkClient");
@@ -40,9 +63,24 @@ void NetworkClient::SendMsgToNetwork(const PB::Packet& packet) {
     if (commandOf(packet) == Command::HostResult) {
         // It may be the only word of a paid purchase.
         postErrand([this, packet] { SendMsgToGUI(packet); });
-    } else {
-        thread().post(this, packet.command(), threading::makePayload(packet));
+        return;
     }
+
+    Link* const link = linkOf(commandOf(packet));
+    const size_t bytes = link ? kPacketFrame.headerSize + packet.ByteSizeLong() : 0;
+    if (link && link->posted + bytes > kMostUnsentBytes) {
+        if (!link->overrun.exchange(true)) postErrand([link] { loseOverrun(*link); });
+        return;
+    }
+    thread().post(this, packet.command(),
+                  threading::makePayload(Posted{packet, {link ? &link->posted : nullptr, bytes}}));
+}
+
+NetworkClient::Link* NetworkClient::linkOf(Command command) {
+    if (command == Command::PayOrderRequest) return &m_tarnwick;
+    if (goesToGameServer(command)) return &m_room;
+    if (goesToDispatch(command)) return &m_dispatch;
+    return nullptr;
 }
 
 void NetworkClient::stop() {
@@ -71,7 +109,8 @@ void NetworkClient::Errands::OnMessage(threading::Message& message) {
 
 void NetworkClient::OnMessage(threading::Message& message) {
     const auto command = static_cast<Command>(message.id);
-    const PB::Packet* packet = message.dataAs<PB::Packet>();
+    const Posted* posted = message.dataAs<Posted>();
+    const PB::Packet* packet = posted ? &posted->packet : nullptr;
 
     if (packet && command == Command::PayOrderRequest) {
         SendToTarnwick(*packet);
@@ -171,5 +210,6 @@ void NetworkClient::OnRoomSocketClosed() {
 void NetworkClient::sendHeartbeat() {
     if (!m_room.isOpen()) return;
     SendToRoom(makePacket(Command::Heartbeat));
-    thread().postDelayed(kHeartbeatPeriod, this, numberOf(Command::HeartbeatDue));
+    // The write may have found the server lost, which ends the chain.
+    if (m_room.isOpen()) thread().postDelayed(kHeartbeatPeriod, this, numberOf(Command::HeartbeatDue));
 }

@@ -10,6 +10,7 @@
 #include "Platform/Threading/Message.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,15 @@ class Packet;
 
 class NetworkClient final : public NetworkApplication, public threading::SlotHolder, public threading::MessageHandler {
 public:
+    // A server that leaves more than this unread is lost, as one whose connection broke; and so is one for which more
+    // than this waits for the network thread, which then takes no more for it. A hall reads what a client sends as it
+    // comes, a few small requests a second, and the network thread writes them as they come, so that even a burst
+    // waits in the system's buffers rather than here: 4 MiB are 64 of the largest frames and minutes of a client's
+    // requests, and the smallest requests wait as posts of some 50 MiB at most. Without the bound, a server that reads
+    // nothing, or whose answers make the client ask faster than the network thread writes, keeps in the client all
+    // that the client sends it.
+    static constexpr size_t kMostUnsentBytes = size_t{4} * 1024 * 1024;
+
     NetworkClient();
 
     // These three are for other threads.
@@ -43,6 +53,10 @@ private:
         std::unique_ptr<XmppSocket> socket;
         std::string received; // not yet cut into frames
         bool waiting = false; // for the receiver's word to read on
+        // The bytes of the frames posted for the link and not yet handled, and whether one was refused for them. Any
+        // thread.
+        std::atomic<size_t> posted = 0;
+        std::atomic<bool> overrun = false;
 
         bool isOpen() const { return socket && socket->state() == AsyncSocket::State::Open; }
     };
@@ -58,12 +72,17 @@ private:
     using Consumed = std::optional<size_t>;
     using Cutter = Consumed (NetworkClient::*)(std::string_view);
 
+    // A packet posted to the network thread.
+    struct Posted;
+
     // Receives the posts that a closing game server must not discard with the client's own.
     class Errands final : public threading::MessageHandler {
         void OnMessage(threading::Message& message) override;
     };
 
     void Init();
+    // The link that a request goes out on; null for the client's own commands.
+    Link* linkOf(Command command);
     void postErrand(std::function<void()> errand);
     void handleControl(Command command, const PB::Packet* packet);
     void SendMsgToGUI(const PB::Packet& packet);
@@ -97,6 +116,7 @@ private:
     template <class Body>
     std::optional<size_t> buildFrame(FrameFormat format, uint32_t command, const Body& body);
     static bool write(Link& link, const char* frame, size_t length);
+    static void loseOverrun(Link& link);
 
     // Reading
     void read(Link& link, Cutter cutter);

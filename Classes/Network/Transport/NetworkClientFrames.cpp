@@ -69,7 +69,19 @@ void NetworkClient::SendToTarnwick(const char* frame, size_t length) {
 bool NetworkClient::write(Link& link, const char* frame, size_t length) {
     if (!link.isOpen()) return false;
     link.socket->Write(frame, length);
+    if (link.socket->unsentBytes() > kMostUnsentBytes) {
+        engine::log("Closing the {} connection: it leaves more than {} bytes unread", link.name, kMostUnsentBytes);
+        link.socket->Close();
+    }
     return true;
+}
+
+// The requests refused for the link are lost, and so is the link, as when a write fails.
+void NetworkClient::loseOverrun(Link& link) {
+    link.overrun = false;
+    if (!link.isOpen()) return;
+    engine::log("Closing the {} connection: more than {} bytes wait for it", link.name, kMostUnsentBytes);
+    link.socket->Close();
 }
 
 // A link that stops reading hears from its socket again only once it reads on, so a server left unread while too much

@@ -24,6 +24,8 @@ public:
     bool Write(const char* bytes, size_t length) override;
     bool Close() override;
     bool StartTls(const std::string&) override { return false; }
+    // What Write took and the system has not yet.
+    size_t unsentBytes() const { return m_unsent.size(); }
 
 private:
     void OnReadEvent();

@@ -141,6 +141,47 @@ TEST_F(AvatarCacheTest, AFailedDownloadIsNotAskedForAgain) {
     EXPECT_THAT(arrivals.take(), IsEmpty());
 }
 
+TEST_F(AvatarCacheTest, NoMoreDownloadsAreUnderWayAtOnceThanTheBoundAndTheRestComeWhenAskedAgain) {
+    constexpr std::size_t kMost = CHttpAvatar::kMostDownloads;
+    const auto nameOf = [](std::size_t i) { return std::to_string(i) + ".png"; };
+    const auto fetched = [&] {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < kMost + 2; ++i) count += web.requestsFor("/" + nameOf(i)).size();
+        return count;
+    };
+    for (std::size_t i = 0; i < kMost + 2; ++i) {
+        web.reply("/" + nameOf(i), picture);
+        web.hold("/" + nameOf(i));
+    }
+    launch();
+
+    for (std::size_t i = 0; i < kMost + 2; ++i) cache().pictureOf(nameOf(i));
+    player.waitUntil([&] { return fetched() >= kMost; });
+    for (std::size_t i = 0; i < kMost + 2; ++i) web.release("/" + nameOf(i));
+    player.waitUntil([&] { return saved(kDownloading) == ""; });
+    EXPECT_EQ(fetched(), kMost);
+    EXPECT_THAT(arrivals.take(), SizeIs(kMost));
+
+    for (std::size_t i = 0; i < kMost + 2; ++i) ask(nameOf(i));
+    EXPECT_EQ(fetched(), kMost + 2);
+    EXPECT_THAT(arrivals.take(), SizeIs(2));
+}
+
+TEST_F(AvatarCacheTest, FailuresAreRememberedAsFarAsTheMarkerListsThemAndThenTheOldestGoes) {
+    constexpr std::size_t kMost = CHttpAvatar::kMostListedDownloads;
+    const auto nameOf = [](std::size_t i) { return "gone" + std::to_string(i) + ".png"; };
+    launch();
+    for (std::size_t i = 0; i <= kMost; ++i) ask(nameOf(i));
+
+    const std::string marker = saved(kDownloading).value_or("");
+    EXPECT_EQ(marker.size(), kMost * (fileNameOf(nameOf(0)).size() + std::string_view(kSeparator).size()));
+    EXPECT_THAT(marker, Not(HasSubstr(fileNameOf(nameOf(0)))));
+    ask(nameOf(1));
+    ask(nameOf(0));
+    EXPECT_THAT(web.requestsFor("/" + nameOf(1)), SizeIs(1));
+    EXPECT_THAT(web.requestsFor("/" + nameOf(0)), SizeIs(2));
+}
+
 TEST_F(AvatarCacheTest, NothingIsFetchedWithoutAFolderAndOnlyMineWithTheSwitchOff) {
     host.answer("AvatarPath", "");
     launch();

@@ -16,6 +16,8 @@
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Support/NotificationLog.h"
 
+#include <numeric>
+
 using namespace GameServer;
 using testing::Contains;
 using testing::ElementsAre;
@@ -58,7 +60,7 @@ protected:
         hall.send(Command::EnterGameResponse, response);
     }
 
-    void sendTournamentRooms(std::initializer_list<int> roomIDs) {
+    void sendTournamentRooms(const std::vector<int>& roomIDs) {
         Tournament::GetTournamentGameRoomListResponse list;
         list.set_gametype(kGameTypeTournament);
         list.set_tournamentgametype(kTournamentKind);
@@ -211,6 +213,34 @@ TEST_F(MainMenuTest, TournamentListOpensWhenEveryRoomHasAnswered) {
     sendTournamentConfig(12);
     EXPECT_FALSE(isLoading());
     EXPECT_EQ(CMainMenuVEZ::m_iShowMainMenuType, kLobbyTournaments);
+}
+
+TEST_F(MainMenuTest, ARoomIsAskedAboutOnceWhileItsConfigurationIsAwaitedAndNoMoreAtOnceThanAreKept) {
+    logIn();
+    const auto roomsAskedAbout = [&] {
+        std::vector<int> rooms;
+        for (const auto& request : hall.all<Tournament::GetTournamentGameConfigRequest>()) {
+            rooms.push_back(request.tournamentroomid());
+        }
+        return rooms;
+    };
+    sendTournamentRooms({11, 11, 12});
+    EXPECT_THAT(roomsAskedAbout(), ElementsAre(11, 12));
+    sendTournamentRooms({11, 12});
+    EXPECT_THAT(roomsAskedAbout(), IsEmpty());
+    sendTournamentConfig(11);
+    sendTournamentRooms({12, 11});
+    EXPECT_THAT(roomsAskedAbout(), ElementsAre(11));
+
+    std::vector<int> others(CDataManager::kMostTournamentRooms);
+    std::iota(others.begin(), others.end(), 100);
+    sendTournamentRooms(others);
+    EXPECT_EQ(roomsAskedAbout().size(), CDataManager::kMostTournamentRooms - 2) << "12 and 11 are still awaited";
+
+    hall.cut();
+    hall.logIn();
+    sendTournamentRooms({12});
+    EXPECT_THAT(roomsAskedAbout(), ElementsAre(12)) << "no answer comes after the connection's end";
 }
 
 TEST_F(MainMenuTest, LateTournamentConfigLeavesAnotherListAlone) {

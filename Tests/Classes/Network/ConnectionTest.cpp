@@ -9,6 +9,7 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include <algorithm>
 #include <csignal>
 #include <future>
 #include <numeric>
@@ -249,6 +250,48 @@ TEST_F(ConnectionTest, AFloodThatNoFrameDrainsWaitsInTheServerAndArrivesInOrderO
         EXPECT_EQ(seen, numbers);
         EXPECT_TRUE(hall.isConnected(flood.server));
     }
+}
+
+// A request that the hall does not answer, padded to `bytes` in its packet.
+PB::Packet requestOf(size_t bytes) {
+    PB::Packet packet = makePacket(Command::SingleChatMsg);
+    packet.set_serialized(std::string(bytes, 'x'));
+    return packet;
+}
+
+TEST_F(ConnectionTest, AServerThatLeavesTooMuchUnreadIsLostAsIfItsConnectionBroke) {
+    hall.logIn();
+    posts.take();
+    hall.setReading(false);
+    // As much as the bound and the system's buffers take, and then some: a mebibyte at a time, so that the network
+    // thread keeps up.
+    const PB::Packet request = requestOf(65000);
+    for (size_t sent = 0; data.m_bConnected && sent < 16 * NetworkClient::kMostUnsentBytes; sent += 16 * 65000) {
+        for (int i = 0; i < 16; ++i) sender.SendMsgToNetwork(&request);
+        hall.settle();
+    }
+    EXPECT_FALSE(data.m_bConnected);
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+    EXPECT_TRUE(log.contains("Closing the game connection: it leaves more than"));
+
+    hall.setReading(true);
+    hall.logIn();
+    EXPECT_TRUE(data.m_bConnected);
+}
+
+TEST_F(ConnectionTest, RequestsThatPileUpPastTheBoundForAServerAreRefusedAndTheServerIsLost) {
+    hall.logIn();
+    posts.take();
+    const PB::Packet request = requestOf(16384);
+    const size_t fitting = NetworkClient::kMostUnsentBytes / (kPacketFrame.headerSize + request.ByteSizeLong());
+    Roadblock roadblock(client);
+    for (size_t i = 0; i <= fitting; ++i) sender.SendMsgToNetwork(&request);
+    roadblock.lift();
+
+    EXPECT_LE(static_cast<size_t>(std::ranges::count(hall.commands(), Command::SingleChatMsg)), fitting);
+    EXPECT_FALSE(data.m_bConnected);
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+    EXPECT_TRUE(log.contains("Closing the game connection: more than"));
 }
 
 TEST_F(ConnectionTest, ARequestTooLargeForTheSendBufferIsRefused) {

@@ -68,6 +68,35 @@ TEST_F(TournamentHandlersTest, EveryKindIsAskedForItsRoomsEvenAnUnknownOne) {
     EXPECT_THAT(asked, ElementsAre(Pair(259, 2), Pair(259, 1), Pair(259, 40)));
 }
 
+TEST_F(TournamentHandlersTest, AKindIsAskedForOnceUntilItsListComesAndNoMoreAtOnceThanRoomsAreKept) {
+    const auto answerKinds = [&](const std::vector<int>& listed) {
+        GetTournamentGameTypeResponse kinds;
+        kinds.set_gametype(kGameTypeTournament);
+        for (const int kind : listed) kinds.add_tournamentgametype(kind);
+        hall.send(Command::GetTournamentGameTypeResponse, kinds);
+        std::vector<int> asked;
+        for (const auto& request : hall.all<GetTournamentGameRoomListRequest>()) {
+            asked.push_back(request.tournamentgametype());
+        }
+        return asked;
+    };
+    std::vector<int> listed{3, 3};
+    for (int kind = 1; kind <= 1000; ++kind) listed.push_back(kind);
+    std::vector<int> first{3};
+    for (int kind = 1; first.size() < CDataManager::kMostTournamentRooms; ++kind) {
+        if (kind != 3) first.push_back(kind);
+    }
+
+    EXPECT_EQ(answerKinds(listed), first);
+    EXPECT_THAT(answerKinds(listed), IsEmpty()) << "all of them are awaited";
+    sendRooms(kGameTypeTournament, 5, {kRoomID});
+    EXPECT_THAT(answerKinds({1000, 5, 1001}), ElementsAre(1000));
+
+    hall.cut();
+    hall.logIn();
+    EXPECT_THAT(answerKinds({5, 1001}), ElementsAre(5, 1001)) << "no answer comes after the connection's end";
+}
+
 TEST_F(TournamentHandlersTest, AListReplacesOnlyItsOwnKindAndARoomInUseStaysAlive) {
     const TournamentRoomPtr shown = listRoom();
     sendRooms(kGameTypeTournament, kKind, {8, 9});

@@ -102,6 +102,20 @@ TEST_F(TableUsersTest, ATableKeepsNoMoreSeatsThanItsBound) {
     EXPECT_EQ(data.m_mapMyTableUserInfo.size(), CDataManager::kMostTableSeats);
 }
 
+TEST_F(TableUsersTest, EachUserOfATableIsLookedUpOnceAndNoMoreUsersThanSeatsAreKept) {
+    TableInfo table = tableOf(kGameTypeNormal, {{1, 7}, {2, 7}});
+    for (uint64_t id = 100; id < 100 + 4 * CDataManager::kMostTableSeats; ++id) {
+        GameServer::TableUserInfo& seated = *table.add_tableuserinfo();
+        seated.set_seatid(static_cast<int32_t>(id % 5));
+        *seated.mutable_basicinfo() = user(id);
+    }
+    data.InitTableUserInfo(table);
+
+    std::vector<uint64_t> first{7};
+    for (uint64_t id = 100; first.size() < CDataManager::kMostTableSeats; ++id) first.push_back(id);
+    EXPECT_EQ(usersLookedUp(), first);
+}
+
 TEST_F(TableUsersTest, ATableWithoutMeIsWatchedAndAnotherGameKeepsTheCardTablesSettings) {
     sitDownWithRavi();
     data.m_tarrowTableInfo.set_basescore(200);
