@@ -84,7 +84,11 @@ std::string CHttpAvatar::GetAvatarByUrl(const std::string& url, bool& ready, boo
     if (CheckUrlIsInDownLoading(info.m_strFileName)) return {};
 
     if (!FindAvatarFileAtDisk(info.m_strLocalPath)) {
-        if (m_uDownloadsUnderWay < kMostDownloads) loadImage(info);
+        if (m_uDownloadsUnderWay < kMostDownloads) {
+            loadImage(info);
+        } else {
+            waitToLoad(info);
+        }
         return {};
     }
     ready = FileUtils::IsCompletedImage(info.m_strLocalPath);
@@ -134,8 +138,30 @@ void CHttpAvatar::loadImage(const DownloadInfo& info) {
     });
 }
 
+void CHttpAvatar::waitToLoad(const DownloadInfo& info) {
+    const bool isWaiting = std::ranges::any_of(
+        m_vcWaitingDownloads, [&](const DownloadInfo& waiting) { return waiting.m_strFileName == info.m_strFileName; });
+    if (isWaiting) return;
+    m_vcWaitingDownloads.push_back(info);
+    if (m_vcWaitingDownloads.size() > kMostWaitingDownloads) m_vcWaitingDownloads.pop_front();
+}
+
+void CHttpAvatar::loadWaiting() {
+    while (m_uDownloadsUnderWay < kMostDownloads && !m_vcWaitingDownloads.empty()) {
+        const DownloadInfo info = std::move(m_vcWaitingDownloads.front());
+        m_vcWaitingDownloads.pop_front();
+        // It may have been fetched, or have failed, under another address of the same picture since.
+        if (!CheckUrlIsInDownLoading(info.m_strFileName) && !FindAvatarFileAtDisk(info.m_strLocalPath)) loadImage(info);
+    }
+}
+
 void CHttpAvatar::onDownloadAvatarCompleted(DownloadInfo info, const HttpResponse& response) {
     --m_uDownloadsUnderWay;
+    handleDownload(info, response);
+    loadWaiting();
+}
+
+void CHttpAvatar::handleDownload(DownloadInfo& info, const HttpResponse& response) {
     if (!response.succeeded) {
         // The name stays on the list, so that this run does not ask for the picture again.
         engine::log("request avatar failed, code={}, error={}", response.status, response.error);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <deque>
 #include <future>
 #include <optional>
 #include <string>
@@ -23,8 +24,11 @@ class CHttpAvatar : public engine::Object {
 public:
     // No more downloads are under way at once. A screen shows a handful of heads, five seats and mine or the rows of a
     // list in view, and each download holds a connection and a reply of up to HttpClient::kLargestBody: 8 hold 128 MiB
-    // at most. A picture asked for while they are under way is fetched when it is asked for again.
+    // at most. A picture asked for while they are under way waits, and is fetched when one of them ends.
     static constexpr std::size_t kMostDownloads = 8;
+    // No more pictures wait at once: several screens' worth of heads. Past that, the one waiting longest is forgotten,
+    // and is fetched when it is asked for again.
+    static constexpr std::size_t kMostWaitingDownloads = 64;
     // The downloading marker lists the downloads under way and those that failed, which this run does not ask for
     // again: no more names than the launch reads back of it. Past that, the oldest failure goes from the list.
     static constexpr std::size_t kMostListedDownloads = 249;
@@ -60,7 +64,11 @@ private:
     // Downloads
     bool FindAvatarFileAtDisk(const std::string& path) const;
     void loadImage(const DownloadInfo& info);
+    void waitToLoad(const DownloadInfo& info);
+    // Starts those waiting, as far as the bound of downloads under way lets it.
+    void loadWaiting();
     void onDownloadAvatarCompleted(DownloadInfo info, const engine::HttpResponse& response);
+    void handleDownload(DownloadInfo& info, const engine::HttpResponse& response);
     void PushAUrl(const std::string& fileName);
     void PopAUrl(const std::string& fileName);
     void WriteDownLoadingFile() const;
@@ -81,6 +89,7 @@ private:
     std::vector<std::string> m_vcDownloading;     // file names, oldest first
     std::vector<std::string> m_vcFailedDownloads; // those of m_vcDownloading whose download failed, oldest first
     std::size_t m_uDownloadsUnderWay = 0;
+    std::deque<DownloadInfo> m_vcWaitingDownloads; // asked for while kMostDownloads were under way, oldest first
     std::vector<std::future<void>> m_vcUploads;
     std::atomic<bool> m_bStopUploads = false;
 };

@@ -141,30 +141,34 @@ TEST_F(AvatarCacheTest, AFailedDownloadIsNotAskedForAgain) {
     EXPECT_THAT(arrivals.take(), IsEmpty());
 }
 
-TEST_F(AvatarCacheTest, NoMoreDownloadsAreUnderWayAtOnceThanTheBoundAndTheRestComeWhenAskedAgain) {
+TEST_F(AvatarCacheTest, NoMoreDownloadsAreUnderWayAtOnceThanTheBoundAndTheRestWaitTheirTurn) {
     constexpr std::size_t kMost = CHttpAvatar::kMostDownloads;
+    // One more than can wait, so that the first to wait is forgotten.
+    constexpr std::size_t kAsked = kMost + CHttpAvatar::kMostWaitingDownloads + 1;
     const auto nameOf = [](std::size_t i) { return std::to_string(i) + ".png"; };
     const auto fetched = [&] {
         std::size_t count = 0;
-        for (std::size_t i = 0; i < kMost + 2; ++i) count += web.requestsFor("/" + nameOf(i)).size();
+        for (std::size_t i = 0; i < kAsked; ++i) count += web.requestsFor("/" + nameOf(i)).size();
         return count;
     };
-    for (std::size_t i = 0; i < kMost + 2; ++i) {
+    for (std::size_t i = 0; i < kAsked; ++i) {
         web.reply("/" + nameOf(i), picture);
         web.hold("/" + nameOf(i));
     }
     launch();
 
-    for (std::size_t i = 0; i < kMost + 2; ++i) cache().pictureOf(nameOf(i));
+    for (std::size_t i = 0; i < kAsked; ++i) cache().pictureOf(nameOf(i));
     player.waitUntil([&] { return fetched() >= kMost; });
-    for (std::size_t i = 0; i < kMost + 2; ++i) web.release("/" + nameOf(i));
-    player.waitUntil([&] { return saved(kDownloading) == ""; });
+    player.waitFrames(3);
     EXPECT_EQ(fetched(), kMost);
-    EXPECT_THAT(arrivals.take(), SizeIs(kMost));
+    for (std::size_t i = 0; i < kAsked; ++i) web.release("/" + nameOf(i));
+    player.waitUntil([&] { return fetched() == kAsked - 1 && saved(kDownloading) == ""; });
+    EXPECT_THAT(web.requestsFor("/" + nameOf(kMost)), IsEmpty());
+    EXPECT_THAT(arrivals.take(), SizeIs(kAsked - 1));
 
-    for (std::size_t i = 0; i < kMost + 2; ++i) ask(nameOf(i));
-    EXPECT_EQ(fetched(), kMost + 2);
-    EXPECT_THAT(arrivals.take(), SizeIs(2));
+    for (std::size_t i = 0; i < kAsked; ++i) ask(nameOf(i));
+    EXPECT_EQ(fetched(), kAsked);
+    EXPECT_THAT(arrivals.take(), SizeIs(1));
 }
 
 TEST_F(AvatarCacheTest, FailuresAreRememberedAsFarAsTheMarkerListsThemAndThenTheOldestGoes) {
