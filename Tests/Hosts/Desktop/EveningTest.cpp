@@ -195,6 +195,9 @@ TEST(EveningTest, AGuestPlaysChatsBuysIsCutOffAndComesBackToHisHand) {
     player.tap(kBackButton);
     player.waitFor(kTable);
     EXPECT_THAT(hall.log(), HasSubstr("User 500001 has bought chips for 60 rupees of play money"));
+    // A hand dealt before the purchase came in may show my chips without it, or one boot short, while the hall tells
+    // them as they are when I come back. So I play out the hand that went on while I bought.
+    player.playHand();
 
     // In the next hand the network fails me, and the lobby takes me back to my seat in it.
     const std::string hand = player.seeMyCardsAndWaitForMyTurn();
