@@ -4,11 +4,11 @@ from kit import copy
 from kit.fonts import font_file, licence_files
 
 # Every one of these licences asks that its text go with each copy of the fonts. Where a package's copyright file
-# only names the licence, its whole text follows.
-copy("fonts/LiberationSans-Licence.txt", *licence_files("fonts-liberation", "GPL-2"))
+# only points to a licence, its whole text follows.
+copy("fonts/LiberationSans-Licence.txt", *licence_files("fonts-liberation"))
 copy("fonts/Regular.ttf", font_file("Liberation Sans", "Regular"))
 copy("fonts/Bold.ttf", font_file("Liberation Sans", "Bold"))
-copy("fonts/WenQuanYiMicroHei-Licence.txt", *licence_files("fonts-wqy-microhei", "Apache-2.0", "GPL-3"))
+copy("fonts/WenQuanYiMicroHei-Licence.txt", *licence_files("fonts-wqy-microhei"))
 copy("fonts/Fallback.ttc", font_file("WenQuanYi Micro Hei", "Regular"))
 # The scripts of India, and the colour emoji, that the labels fall back to.
 copy("fonts/NotoSans-Licence.txt", *licence_files("fonts-noto-core"))

@@ -1,10 +1,15 @@
 """Finds the system's font files and their licences, and reads from the fonts how wide a text will be."""
 
 import functools
+import re
 import struct
 from pathlib import Path
 
 from kit.catalogue import ArtError, run
+
+# A Debian copyright file may only point to a licence of Debian's common ones, whose text a phone does not have.
+COMMON_LICENCES = Path("/usr/share/common-licenses")
+COMMON_LICENCE = re.compile(re.escape(f"{COMMON_LICENCES}/") + r"([\w.+-]*\w)")
 
 
 @functools.lru_cache(maxsize=None)
@@ -16,13 +21,16 @@ def font_file(family, style):
     return Path(min(files, key=lambda file: (len(Path(file).name), file)))
 
 
-def licence_files(package, *named):
-    """A Debian package's copyright file, then the whole texts of the common licences that it names but leaves out."""
-    common = Path("/usr/share/common-licenses")
-    files = [Path("/usr/share/doc", package, "copyright"), *(common / text for text in named)]
-    for file in files:
+def licence_files(package):
+    """A Debian package's copyright file, then the whole text of each common licence that it points to."""
+    copyright = Path("/usr/share/doc", package, "copyright")
+    if not copyright.is_file():
+        raise ArtError(f"{copyright} is missing: {package} is not installed (see Tools/Setup/packages.txt)")
+    named = dict.fromkeys(COMMON_LICENCE.findall(copyright.read_text(encoding="utf-8")))
+    files = [copyright, *(COMMON_LICENCES / name for name in named)]
+    for file in files[1:]:
         if not file.is_file():
-            raise ArtError(f"{file} is missing: {package} is not installed (see Tools/Setup/packages.txt)")
+            raise ArtError(f"{copyright} points to {file}, which is missing")
     return files
 
 

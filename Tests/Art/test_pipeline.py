@@ -1,5 +1,6 @@
 """Runs the renderer over small folders of sources."""
 
+import re
 import shutil
 import struct
 import subprocess
@@ -76,8 +77,13 @@ class PipelineTest(unittest.TestCase):
                 owner = subprocess.run(["dpkg-query", "--search", original], capture_output=True, text=True,
                                        check=True).stdout.split(":")[0]
                 terms = Path("/usr/share/doc", owner, "copyright").read_bytes()
-                beside = [file.name for file in shipped.parent.glob("*.txt") if file.read_bytes().startswith(terms)]
+                beside = [file for file in shipped.parent.glob("*.txt") if file.read_bytes().startswith(terms)]
                 self.assertEqual(len(beside), 1, f"the licence of {owner}")
+                # A pointer to a text of Debian's common licences means nothing on a phone: the text itself follows.
+                licence = beside[0].read_bytes()
+                for pointed in sorted(set(re.findall(rb"/usr/share/common-licenses/([\w.+-]*\w)", terms))):
+                    text = Path("/usr/share/common-licenses", pointed.decode()).read_bytes()
+                    self.assertTrue(text in licence, f"{beside[0].name} lacks {pointed.decode()}")
 
 
 if __name__ == "__main__":
