@@ -208,7 +208,8 @@ void CMainMenuVEZ::OnNotificationUpdateRoomConfig() {
     if (m_iShowMainMenuType == kLobbyMainView) {
         switchToRoomList(kLobbyTournaments);
     } else if (m_iShowMainMenuType == kLobbyTournaments) {
-        m_pRoomListLayer->OnRefreshRoomInfo();
+        // A hall may send thousands of these in a frame.
+        m_pRoomListLayer->refreshAfterMessages();
     }
 }
 
