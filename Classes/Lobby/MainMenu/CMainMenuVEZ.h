@@ -57,6 +57,7 @@ public:
 
     // Runs a LobbyCommand. While disconnected it connects instead, and runs the command once logged in.
     void HanleTouchEventByIndex(int index);
+    // For the opening of the tournament list: asks about each of its rooms, whatever answers are awaited.
     void OnRequestTournamentGameInfo();
     // Covers the lobby until the hall answers.
     void showLoading();
@@ -120,7 +121,8 @@ private:
     void onShowGetTalkTime();
     void openRoomList(GameServer::EnumGameType gameType, LobbyCommand list);
     void QuerySignInStatus();
-    void OnNotificationTournamentRoomListResponse() { OnRequestTournamentGameInfo(); }
+    void askAboutTournamentRooms();
+    void OnNotificationTournamentRoomListResponse() { askAboutTournamentRooms(); }
     void OnNotificationUpdateRoomConfig();
     void CallBackConnectedStateChange() override;
     void CallBackLoginResponse(const GameServer::LoginResponse& response) override;

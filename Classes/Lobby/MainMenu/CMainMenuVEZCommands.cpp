@@ -172,15 +172,26 @@ void CMainMenuVEZ::onTournament() {
     if (!checkIsOpen(GAME_TYPE_TARROW_TOURNAMENT)) return;
     showLoading();
     if (tournamentRooms().empty()) {
+        // What was awaited is asked for again, since an answer that was lost would keep the list shut until the
+        // connection ends: the kinds of the answer to this request, and the rooms of their lists.
+        clientState().m_awaitedTournamentRoomLists.clear();
+        clientState().m_awaitedTournamentRooms.clear();
         sender().GetTournamentGameType(GAME_TYPE_TARROW_TOURNAMENT);
     } else {
         OnRequestTournamentGameInfo();
     }
 }
 
+// The player's opening of the list asks about every room that it shows, also one whose answer is awaited, since an
+// answer that was lost would keep the list shut until the connection ends.
+void CMainMenuVEZ::OnRequestTournamentGameInfo() {
+    clientState().m_awaitedTournamentRooms.clear();
+    askAboutTournamentRooms();
+}
+
 // A room is asked about once while its configuration is awaited (CDataManager::m_awaitedTournamentRooms), so that a
 // hall that keeps sending room lists does not have all their rooms asked about again and again.
-void CMainMenuVEZ::OnRequestTournamentGameInfo() {
+void CMainMenuVEZ::askAboutTournamentRooms() {
     auto& awaited = clientState().m_awaitedTournamentRooms;
     for (const TournamentRoomPtr& room : tournamentRooms()) {
         if (awaited.await({room->m_iGameType, room->m_iTournamentGameType, room->m_iRoomID})) {
@@ -197,7 +208,8 @@ void CMainMenuVEZ::OnNotificationUpdateRoomConfig() {
     if (m_iShowMainMenuType == kLobbyMainView) {
         switchToRoomList(kLobbyTournaments);
     } else if (m_iShowMainMenuType == kLobbyTournaments) {
-        m_pRoomListLayer->OnRefreshRoomInfo();
+        // A hall may send thousands of these in a frame.
+        m_pRoomListLayer->refreshAfterMessages();
     }
 }
 

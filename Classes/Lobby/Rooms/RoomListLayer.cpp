@@ -86,6 +86,9 @@ void RoomListLayer::onEnter() {
 
     m_pHelpButton = GCButton::create(kHelpButton, {this, &RoomListLayer::OnClickHelp});
     m_pBottomBar = BelowInterfaceUserInfo::create();
+    // Every frame, after the root scene's own timer has had the frame's messages handled, so that what is drawn
+    // shows the last of them.
+    schedule(&RoomListLayer::refreshIfAsked);
 }
 
 void RoomListLayer::onExit() {
@@ -98,6 +101,7 @@ void RoomListLayer::onExit() {
     m_pHelpButton.reset();
     m_iCurrentType = kLobbyNoCommand;
     m_bMoving = false;
+    m_bRefreshAsked = false;
 }
 
 GCSliderLayer* RoomListLayer::addSlider(Size margin, Size spacing) {
@@ -168,6 +172,7 @@ void RoomListLayer::addTournamentItems() {
 }
 
 void RoomListLayer::OnRefreshRoomInfo() {
+    m_bRefreshAsked = false;
     if (m_bMoving || m_iCurrentType != kLobbyTournaments) return;
     m_pTournamentSlider->Clear();
     addTournamentItems();
@@ -176,6 +181,10 @@ void RoomListLayer::OnRefreshRoomInfo() {
 void RoomListLayer::OnCallMoveEnd() {
     m_bMoving = false;
     OnRefreshRoomInfo();
+}
+
+void RoomListLayer::refreshIfAsked() {
+    if (m_bRefreshAsked) OnRefreshRoomInfo();
 }
 
 // Touches

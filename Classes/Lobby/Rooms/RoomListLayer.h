@@ -36,6 +36,9 @@ public:
     void OnShowRoomListType(int type, bool animate);
     // Rebuilds the tournament list, if that is the one shown.
     void OnRefreshRoomInfo();
+    // The same, once this frame's messages have been handled: however many answers about the rooms came, the list is
+    // rebuilt once for them all.
+    void refreshAfterMessages() { m_bRefreshAsked = true; }
 
     // For the sign-up popup
     void OnCallBackMall() { OnClickMall(); }
@@ -49,6 +52,7 @@ private:
                    void (RoomListLayer::*onClick)(const Item&));
     void addTournamentItems();
     void OnCallMoveEnd();
+    void refreshIfAsked();
 
     void OnClickNormalItem(const GameListItemNormal& item);
     void OnClickSitAndGoItem(const GameListItemSitAndGo& item);
@@ -72,4 +76,5 @@ private:
     engine::Ref<GCButton> m_pHelpButton;
     int m_iCurrentType = kLobbyNoCommand;
     bool m_bMoving = false; // while the tournament list slides in
+    bool m_bRefreshAsked = false;
 };

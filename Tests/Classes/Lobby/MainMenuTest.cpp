@@ -22,6 +22,7 @@ using namespace GameServer;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using MusicState = engine::Audio::MusicState;
 
 namespace {
@@ -32,11 +33,13 @@ constexpr char kTournamentButton[] = "bn_mainmenu_rightui-2.png";
 constexpr char kSitAndGoButton[] = "bn_mainmenu_rightui-3.png";
 constexpr char kSettingsButton[] = "bn_MainMenu_Settings.png";
 constexpr char kBackButton[] = "bn_InformLayer_Back_s01.png";
+constexpr char kListBackButton[] = "bn_MainMenuVEZ_Back.png";
 constexpr char kRowButton[] = "bn_Setting_Common_s01.png";
 constexpr char kNoConnection[] = "Can't connect game server, please check network";
 constexpr engine::Point kAvatarArea{500, 20};
 constexpr engine::Point kSignInArea{400, 295};
 constexpr int kTournamentKind = 1;
+constexpr double kLoadingSeconds = 20;
 
 class MainMenuTest : public ClientTest {
 protected:
@@ -76,6 +79,42 @@ protected:
         config.set_tournamentroomid(roomID);
         hall.send(Command::GetTournamentConfigResponse, config);
     }
+
+    std::vector<int> roomsAskedAbout() {
+        std::vector<int> rooms;
+        for (const auto& request : hall.all<Tournament::GetTournamentGameConfigRequest>()) {
+            rooms.push_back(request.tournamentroomid());
+        }
+        return rooms;
+    }
+
+    // The hall answers the road to the tournament list at once, with one kind and its rooms 11 and 12, but loses its
+    // next answer to `lostAnswerTo`; of the configurations, it loses room 12's.
+    void answerTournamentRequests() {
+        hall.onRequest(Command::GetTournamentGameTypeRequest, [this](const ScriptedHall::Request&) {
+            Tournament::GetTournamentGameTypeResponse kinds;
+            kinds.set_gametype(kGameTypeTournament);
+            kinds.add_tournamentgametype(kTournamentKind);
+            hall.send(Command::GetTournamentGameTypeResponse, kinds);
+        });
+        hall.onRequest(Command::GetTournamentGameRoomListRequest, [this](const ScriptedHall::Request&) {
+            if (!losesAnswerTo(Command::GetTournamentGameRoomListRequest)) sendTournamentRooms({11, 12});
+        });
+        hall.onRequest(Command::GetTournamentConfigRequest, [this](const ScriptedHall::Request& request) {
+            Tournament::GetTournamentGameConfigRequest asked;
+            asked.ParseFromString(request.body.value_or(""));
+            const int room = asked.tournamentroomid();
+            if (room != 12 || !losesAnswerTo(Command::GetTournamentConfigRequest)) sendTournamentConfig(room);
+        });
+    }
+
+    bool losesAnswerTo(Command command) {
+        if (lostAnswerTo != command) return false;
+        lostAnswerTo.reset();
+        return true;
+    }
+
+    std::optional<Command> lostAnswerTo;
 
     void openLowerSettings() {
         player.tap(kSettingsButton);
@@ -217,13 +256,6 @@ TEST_F(MainMenuTest, TournamentListOpensWhenEveryRoomHasAnswered) {
 
 TEST_F(MainMenuTest, ARoomIsAskedAboutOnceWhileItsConfigurationIsAwaitedAndNoMoreAtOnceThanAreKept) {
     logIn();
-    const auto roomsAskedAbout = [&] {
-        std::vector<int> rooms;
-        for (const auto& request : hall.all<Tournament::GetTournamentGameConfigRequest>()) {
-            rooms.push_back(request.tournamentroomid());
-        }
-        return rooms;
-    };
     sendTournamentRooms({11, 11, 12});
     EXPECT_THAT(roomsAskedAbout(), ElementsAre(11, 12));
     sendTournamentRooms({11, 12});
@@ -241,6 +273,39 @@ TEST_F(MainMenuTest, ARoomIsAskedAboutOnceWhileItsConfigurationIsAwaitedAndNoMor
     hall.logIn();
     sendTournamentRooms({12});
     EXPECT_THAT(roomsAskedAbout(), ElementsAre(12)) << "no answer comes after the connection's end";
+}
+
+TEST_F(MainMenuTest, TheTapAfterALostTournamentAnswerAsksAgainAndOpensTheList) {
+    // The kind's room list is lost while the client knows no room, then room 12's configuration once it knows both,
+    // and again with both rooms closed before the next tap, which then asks for the kind's rooms again.
+    const struct {
+        Command lost;
+        bool roomsClose;
+    } kCases[] = {{Command::GetTournamentGameRoomListRequest, false},
+                  {Command::GetTournamentConfigRequest, false},
+                  {Command::GetTournamentConfigRequest, true}};
+    answerTournamentRequests();
+    logIn();
+    for (const auto& [lost, roomsClose] : kCases) {
+        lostAnswerTo = lost;
+        player.tap(kTournamentButton);
+        EXPECT_TRUE(isLoading());
+        player.wait(kLoadingSeconds);
+        EXPECT_FALSE(isLoading());
+        EXPECT_EQ(CMainMenuVEZ::m_iShowMainMenuType, kLobbyMainView);
+        if (roomsClose) sendTournamentRooms({});
+        hall.forgetRequests();
+
+        player.tap(kTournamentButton);
+        const bool roomsUnknown = lost == Command::GetTournamentGameRoomListRequest || roomsClose;
+        EXPECT_THAT(hall.all<Tournament::GetTournamentGameRoomListRequest>(), SizeIs(roomsUnknown ? 1 : 0));
+        EXPECT_THAT(roomsAskedAbout(), ElementsAre(11, 12));
+        EXPECT_FALSE(isLoading());
+        EXPECT_EQ(CMainMenuVEZ::m_iShowMainMenuType, kLobbyTournaments);
+        player.wait(1);
+        player.tap(kListBackButton);
+        hall.forgetRequests();
+    }
 }
 
 TEST_F(MainMenuTest, LateTournamentConfigLeavesAnotherListAlone) {

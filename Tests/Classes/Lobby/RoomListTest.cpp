@@ -3,8 +3,10 @@
 
 #include "Classes/AppFrame/Dialogs/GameLoading.h"
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
+#include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
+#include "Classes/Lobby/Rooms/GameListItemTournament.h"
 #include "Classes/Lobby/Tournament/EnterTournamentLayer.h"
 #include "Classes/Lobby/Tournament/RewardAndDetalils.h"
 #include "Classes/Lobby/Tournament/TournamentEndLayer.h"
@@ -307,6 +309,44 @@ TEST_F(TournamentSignUpTest, TimedTournamentSetsAnAlarmFromTwoMinutesOnAndCancel
 
     answerWithdrawal(0);
     EXPECT_THAT(host.calls("canceltournamentalarm"), ElementsAre(HostCall{"canceltournamentalarm", "7"}));
+}
+
+TEST_F(TournamentSignUpTest, ListIsRebuiltOnceAFrameWithTheLastAnswerOfIt) {
+    openList();
+    // The room shown while each answer is handled.
+    std::vector<const GameListItemTournament*> shownAtEachAnswer;
+    // Observes after the lobby, which registered first.
+    struct Watcher final : engine::Object {
+    } watcher;
+    engine::NotificationCenter::shared().observe(watcher, NOTIFICATION_TOURNAMENT_UPDATECONFIG, [&](engine::Object*) {
+        shownAtEachAnswer.push_back(onStage<GameListItemTournament>());
+    });
+    const auto answersNaming = [&](std::initializer_list<const char*> names) {
+        std::string frames;
+        for (const char* name : names) {
+            config.set_tournamentroomname(name);
+            auto answer = aboutTheRoom<GetTournamentConfigResponse>();
+            answer.set_result(0);
+            *answer.mutable_gameconfig() = config;
+            frames += ScriptedHall::frame(Command::GetTournamentConfigResponse, answer);
+        }
+        return frames;
+    };
+
+    const engine::Ref<GameListItemTournament> before = onStage<GameListItemTournament>();
+    hall.sendUndrained(answersNaming({"Holi Cup", "Eid Cup", "Onam Cup"}));
+    player.waitFrames();
+    EXPECT_THAT(shownAtEachAnswer, ElementsAre(before.get(), before.get(), before.get()));
+    EXPECT_TRUE(player.seesExactly("Onam Cup"));
+    EXPECT_FALSE(player.sees(kRoomName));
+
+    const engine::Ref<GameListItemTournament> rebuilt = onStage<GameListItemTournament>();
+    EXPECT_NE(rebuilt, before);
+    player.waitFrames();
+    EXPECT_EQ(onStage<GameListItemTournament>(), rebuilt.get()) << "a frame without answers leaves the list alone";
+    hall.sendUndrained(answersNaming({"Pongal Cup"}));
+    player.waitFrames();
+    EXPECT_TRUE(player.seesExactly("Pongal Cup"));
 }
 
 TEST_F(TournamentSignUpTest, RoomWithoutAConfigurationIsComingSoon) {
