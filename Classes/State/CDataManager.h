@@ -256,7 +256,7 @@ public:
     // keeps sending lists of kinds or of rooms does not have them asked for again and again. At most
     // kMostTournamentRooms of each wait at once, as many as rooms are kept, for a kind with rooms brings one at least;
     // at the bound nothing more is asked until an answer comes. The end of the game server's connection ends every
-    // wait.
+    // wait, and so does the player's own opening of the tournament list, which asks again for all that it shows.
     AwaitedAnswers<std::pair<int32_t, int32_t>> m_awaitedTournamentRoomLists{kMostTournamentRooms};
     AwaitedAnswers<std::tuple<int32_t, int32_t, int32_t>> m_awaitedTournamentRooms{kMostTournamentRooms};
     // Its placing list keeps the first kMostPlacings user ids, many more than play a tournament: 32 KiB.
