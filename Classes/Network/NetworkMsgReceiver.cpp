@@ -69,6 +69,7 @@ void NetworkMsgReceiver::OnMessage(const ReceivedPacket& packet) {
 // Every packet leaves a record, and so costs the table a frame; only the table's own need their bodies.
 void NetworkMsgReceiver::keepForTable(const ReceivedPacket& packet) {
     m_gameLogicQueue.push({packet.command, m_tableRoutes.handles(packet.command) ? packet.body : std::string()});
+    ++m_uGameLogicRecordsKept;
     while (!m_bTableShown && m_gameLogicQueue.weight().exceeds(kMaxIdle)) m_gameLogicQueue.takeOldest();
 }
 
@@ -96,12 +97,20 @@ void NetworkMsgReceiver::setTableShown(bool shown) {
 
 void NetworkMsgReceiver::HandleGameLogicData() {
     if (m_gameLogicQueue.empty()) return;
+    // Records leave the queue only from its oldest end, so the oldest is the one kept that many records ago.
+    const uint64_t number = m_uGameLogicRecordsKept - m_gameLogicQueue.size() + 1;
     ReceivedPacket record = m_gameLogicQueue.takeOldest();
     {
         const std::lock_guard lock(m_recvMutex);
         releaseHoldsThatEnded();
     }
+    m_uGameLogicRecordPlayed = number;
     OnGameMessage(record);
+    m_uGameLogicRecordPlayed = 0;
+}
+
+uint64_t NetworkMsgReceiver::gameLogicRecordNumber() const {
+    return m_uGameLogicRecordPlayed != 0 ? m_uGameLogicRecordPlayed : m_uGameLogicRecordsKept + 1;
 }
 
 void NetworkMsgReceiver::ClearGameLogicData() {

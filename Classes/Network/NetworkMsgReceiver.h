@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 
 class NetworkClient;
@@ -76,6 +77,12 @@ public:
     void HandleGameLogicData();
     void ClearGameLogicData();
     size_t gameLogicRecordCount() const { return m_gameLogicQueue.size(); }
+    // The records are numbered from 1 as they are kept, over the whole run, so that the client can tell what the
+    // servers sent before something else. This is the number of the newest record kept.
+    uint64_t gameLogicRecordsKept() const { return m_uGameLogicRecordsKept; }
+    // The number of the record being played; outside that, the number the next record kept will have, since what
+    // happens then comes after all that was kept.
+    uint64_t gameLogicRecordNumber() const;
     void OnGameMessage(const ReceivedPacket& packet);
     void OnGameServerLogicData(const GameServer::GameServerLogicData& envelope);
 
@@ -99,6 +106,8 @@ private:
 
     // The GL thread's alone; the network thread reads only its weight.
     PacketQueue m_gameLogicQueue;
+    uint64_t m_uGameLogicRecordsKept = 0;
+    uint64_t m_uGameLogicRecordPlayed = 0; // 0 while none is
     bool m_bTableShown = false;
 
     MessageRouter m_arrivalRoutes;

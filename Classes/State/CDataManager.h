@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +72,11 @@ public:
     void ModifyMyUserInfo(const GameServer::GameServerModifyUserInfoResponse& response);
     void DeleteMyspeakerCount(const GameServer::GameServerSetBroadcast& broadcast);
     void UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase);
+    // A purchase tells my total as the hall holds it after all that it sent before: the table's records up to that
+    // number (NetworkMsgReceiver), some of which the table may still have to play. What they charge or settle is
+    // then in my total already, and the table lets it stand.
+    void tellMyTotalAfter(uint64_t record) { m_uMyTotalToldAfterRecord = record; }
+    bool isInMyToldTotal(uint64_t record) const { return record <= m_uMyTotalToldAfterRecord; }
 
     // Who sits at my table. Every user who sits down is looked up with a user-info query.
     void InitTableUserInfo(const GameServer::TableInfo& table);
@@ -86,7 +92,9 @@ public:
     void UpdateAvatarNewGiftIdByUserId(uint64_t userID, int32_t giftID, uint64_t giftIndex);
 
     // Scores at my table. Those that take a seat return its new value, and do nothing but return 0 for an empty one.
-    void UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop);
+    // The record that it came in is the table's (NetworkMsgReceiver); by default it came after every purchase.
+    void UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop,
+                               uint64_t record = std::numeric_limits<uint64_t>::max());
     void UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus);
     void ModifyUserTotalScore(const GameServer::GameServerPresentScoreResponse& present);
     int64_t ModifyUserTotalScore(int64_t amountSpent, int32_t seat);
@@ -212,6 +220,7 @@ public:
 
     // Users. A record holds at most 320 KiB (SuserFullInfo).
     SuserFullInfo m_MyUserInfo;
+    uint64_t m_uMyTotalToldAfterRecord = 0; // none before the first purchase
     // By seat; my entry is a copy of its own. A table has five seats: once kMostTableSeats are held, a user on another
     // seat is not kept until the next table. At most 16 records: 5 MiB.
     static constexpr std::size_t kMostTableSeats = 16;

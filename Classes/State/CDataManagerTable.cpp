@@ -150,12 +150,15 @@ void CDataManager::UpdateAvatarNewGiftIdByUserId(uint64_t userID, int32_t giftID
     if (isMe(userID)) showGift(m_MyUserInfo);
 }
 
-void CDataManager::UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop) {
+void CDataManager::UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop, uint64_t record) {
     for (const Tarrow::TarrowGameStopScore& score : stop.gamestopscore()) {
+        // What I was left with before a purchase that has come in since is short of what I bought.
+        const bool mine = score.seatid() == m_MyUserInfo.m_iSeatID;
+        if (mine && m_iGameType == kGameTypeNormal && isInMyToldTotal(record)) continue;
         if (SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, score.seatid())) {
             settle(*entry, m_iGameType, score.scoreleft());
         }
-        if (score.seatid() == m_MyUserInfo.m_iSeatID) settle(m_MyUserInfo, m_iGameType, score.scoreleft());
+        if (mine) settle(m_MyUserInfo, m_iGameType, score.scoreleft());
     }
 }
 

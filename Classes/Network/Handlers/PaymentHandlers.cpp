@@ -5,6 +5,7 @@
 #include "Classes/AppFrame/Dialogs/CCurtainDownMsg.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/ClientState.h"
 #include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
@@ -26,6 +27,9 @@ void onPayment(const MiddleLayerServer::PaySuccessNotify& payment) {
     CDataManager& data = clientState();
     data.UpdateMyTableUserInfo(payment);
     if (!data.isMe(payment.userid())) return;
+    // The new total already takes off all that the hall sent before, though the table may not have played it yet.
+    if (payment.has_newscore())
+        data.tellMyTotalAfter(NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordsKept());
 
     const bool isPurchase = payment.has_type() && payment.type() == MiddleLayerServer::PROPERTY_CHANGE_PURCHASE;
     if (isPurchase && payment.has_newcouponnum()) data.m_MyUserInfo.m_iCoupon = payment.newcouponnum();

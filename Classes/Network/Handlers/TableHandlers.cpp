@@ -55,6 +55,11 @@ void onLogicData(const GameServerLogicData& envelope) {
     NetworkMsgReceiver::sharedNetworkMsgReceiver()->OnGameServerLogicData(envelope);
 }
 
+void onGameStop(const TarrowServerGameStop& stop) {
+    clientState().UpdateMyTableUserInfo(stop, NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordNumber());
+    postMessage(NOTIFICATION_GAMESERVER_DODADARUR_GAMESTOP, stop);
+}
+
 void onGameStart(const TarrowServerGameStart& start) {
     clientState().m_bGameStarted = true;
     postMessage(NOTIFICATION_GAMESERVER_DODADARUR_GAMESTART, start);
@@ -85,8 +90,7 @@ void addTableRoutes(MessageRouter& router) {
 
 void addGameRoutes(Router<int32_t>& router) {
     router.route(CMD_SERVER_GAME_START, onGameStart);
-    router.route(CMD_SERVER_GAME_STOP,
-                 applyAndAnnounce<TarrowServerGameStop, NOTIFICATION_GAMESERVER_DODADARUR_GAMESTOP>);
+    router.route(CMD_SERVER_GAME_STOP, onGameStop);
     router.announce<TarrowServerGameScene>(CMD_SERVER_GAME_SCENE, NOTIFICATION_GAMESERVER_DODADARUR_GAMESCENE);
     router.announce<TarrowServerChangeCurrentUser>(CMD_SERVER_CHANGE_CURRENT_USER,
                                                    NOTIFICATION_GAMESERVER_DODADARUR_CHANGECURRENTUSER);

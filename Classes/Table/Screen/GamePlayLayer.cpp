@@ -36,6 +36,7 @@ bool GamePlayLayer::init() {
     if (!Layer::init()) return false;
 
     AvatarControl::RemoveAllHeadIndex(clientState().m_MyUserInfo.m_uUserID);
+    m_uMyTotalToldDrawn = clientState().m_uMyTotalToldAfterRecord;
     addChild(makeSprite(kBackground));
     srand48(Clock::unixTime());
     addButtons();
@@ -65,8 +66,7 @@ void GamePlayLayer::onEnter() {
     observe(NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE, &GamePlayLayer::onServerConnectedStateChange);
     observe(NOTIFICATION_GAMESERVER_LEAVETABLE_RESPONSE, &GamePlayLayer::OnLeaveTable);
     observe(NOTIFICATION_XIAOLABANO_UPDATED, &GamePlayLayer::SetXiaolabaNo);
-    // After a login from the login screen, my horns are first heard of in the answer that the table asks for.
-    observe(NOTIFICATION_UPDATE_MYINFO, &GamePlayLayer::SetXiaolabaNo);
+    observe(NOTIFICATION_UPDATE_MYINFO, &GamePlayLayer::onMyInfoUpdated);
     observeMessage(*this, NOTIFICATION_TEXT_CHAT_UPDATED, &GamePlayLayer::onChatMsg);
     observeMessage(*this, NOTIFICATION_PRESENT_SCORE, &GamePlayLayer::onPresentScore);
     observeMessage(*this, NOTIFICATION_BONUSCHIPS, &GamePlayLayer::OnBounsChips);
@@ -99,6 +99,19 @@ void GamePlayLayer::HideAllPotCoinNum() {
 void GamePlayLayer::SetXiaolabaNo() {
     const int horns = clientState().m_MyUserInfo.m_iSpeakerCount;
     m_pXiaolabaNo->setText(horns > kMostHornsCounted ? "9+" : std::to_string(horns));
+}
+
+// After a login from the login screen, my horns are first heard of in the answer that the table asks for. A purchase
+// tells my chips, which my seat shows at once, in the middle of a hand too; each is told after a record of its own.
+void GamePlayLayer::onMyInfoUpdated() {
+    SetXiaolabaNo();
+    const std::uint64_t told = clientState().m_uMyTotalToldAfterRecord;
+    if (told == m_uMyTotalToldDrawn) return;
+    m_uMyTotalToldDrawn = told;
+    const std::optional<LogicSeat> mine = myLogicSeat();
+    if (const SuserFullInfo* me = mine ? userAt(*mine) : nullptr) {
+        ChangeAvatarScore(GetUISeatFromLogic(*mine), chipsInPlay(*me));
+    }
 }
 
 void GamePlayLayer::onPresentScore(const GameServer::GameServerPresentScoreResponse& present) {

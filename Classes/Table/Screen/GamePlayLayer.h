@@ -192,6 +192,7 @@ private:
     void onMallLayerDidClose() override { setMallLayer(nullptr); }
     void onMyProfileLayerDidClose() override { setMyProfileLayer(nullptr); }
 
+    void onMyInfoUpdated();
     void onPresentScore(const GameServer::GameServerPresentScoreResponse& present);
     void OnBounsChips(const GameServer::ChipsBonusInfo& bonus);
     void onServerConnectedStateChange();
@@ -205,6 +206,7 @@ private:
     engine::Ref<engine::Label> m_pPotAmount;
     engine::Ref<engine::Label> m_pXiaolabaNo;
     std::map<int, CBubbleChatControl*> m_mapBubble;
+    std::uint64_t m_uMyTotalToldDrawn = 0; // the purchase's word of my chips that my seat shows
 
     ControlBroadcast* m_pTicker = nullptr;
     engine::Ref<GameChatLayer> m_pChatLayer; // made on first use, and kept

@@ -130,7 +130,9 @@ private:
     bool isMyTurn() const;
     void startClock(LogicSeat seat, float percentGone);
     void showActionWord(LogicSeat seat, ActionWord word);
-    void chargeSeat(LogicSeat seat, std::int64_t amount);
+    // The number of the table's record that the charge comes from (NetworkMsgReceiver).
+    void chargeSeat(LogicSeat seat, std::int64_t amount, std::uint64_t record);
+    std::int64_t chargeTotal(LogicSeat seat, std::int64_t amount, std::uint64_t record);
     void markAsSeen(LogicSeat seat, const CardCodes& cards);
     void DoChangeCurrentUser(const Tarrow::TarrowServerChangeCurrentUser& turn);
     void DoMyAction(const Tarrow::TarrowServerChangeCurrentUser& turn);
@@ -171,6 +173,7 @@ private:
     void OnNotificationAnimationEmotionResponse(const GameServer::SendAnimationEmotionResponse& thrown);
 
     TableInfo m_tableInfo;
+    std::uint64_t m_uHandRecord = 0;       // the record that began the hand, whose stakes the end of the deal charges
     std::uint32_t m_uLastLockStepTime = 0; // the clock when the lock time last went down
 
     // Always on the table.

@@ -74,6 +74,7 @@ void GamePlayLayerVEZ::clearPlace(UISeat seat) {
 
 void GamePlayLayerVEZ::beginHand(int dealerSeatID, const std::vector<LogicSeat>& players) {
     ResetGameInfo();
+    m_uHandRecord = recordPlayed();
     m_tableInfo.m_bGaming = true;
     m_tableInfo.m_iDealerSeat = LogicSeat::of(dealerSeatID);
     if (m_tableInfo.m_iDealerSeat) m_pInfo->OnPlayMoveDealer(GetUISeatFromLogic(*m_tableInfo.m_iDealerSeat));
@@ -154,7 +155,7 @@ void GamePlayLayerVEZ::layStake(LogicSeat seat, std::int64_t stake) {
     m_pChips->ShowBetChip(seat, stake, false);
     if (!JudgeInGamingByUISeat(GetUISeatFromLogic(seat))) return;
 
-    chargeSeat(seat, stake);
+    chargeSeat(seat, stake, m_uHandRecord);
     m_tableInfo.m_iSeatBet[seat] = stake;
     marksAt(seat).ShowTotalAddScoreOneTurn(true, stake);
 }

@@ -109,20 +109,27 @@ void GamePlayLayerVEZ::OnNotificationNotifyCanSideShow(const TarrowServerNotifyC
     DoMyAction(turn);
 }
 
-void GamePlayLayerVEZ::chargeSeat(LogicSeat seat, std::int64_t amount) {
+void GamePlayLayerVEZ::chargeSeat(LogicSeat seat, std::int64_t amount, std::uint64_t record) {
     CDataManager& state = clientState();
     if (playsFromTakeIn(state.m_iGameType)) {
         ChangeAvatarTakeIn(GetUISeatFromLogic(seat), state.ModifyUserTakeinLeftScore(amount, seat.number()));
     } else {
-        ChangeAvatarScore(GetUISeatFromLogic(seat), state.ModifyUserTotalScore(amount, seat.number()));
+        ChangeAvatarScore(GetUISeatFromLogic(seat), chargeTotal(seat, amount, record));
     }
+}
+
+// A purchase told my total with all that the hall sent before it already taken off, so such a charge only shows.
+std::int64_t GamePlayLayerVEZ::chargeTotal(LogicSeat seat, std::int64_t amount, std::uint64_t record) {
+    CDataManager& state = clientState();
+    if (seat == myLogicSeat() && state.isInMyToldTotal(record)) return state.GetUserTotalScore(seat.number());
+    return state.ModifyUserTotalScore(amount, seat.number());
 }
 
 void GamePlayLayerVEZ::OnNotificationAddScore(const TarrowServerAddScore& bet) {
     const std::optional<LogicSeat> seat = LogicSeat::of(bet.seatid());
     if (!seat) return;
 
-    chargeSeat(*seat, bet.score());
+    chargeSeat(*seat, bet.score(), recordPlayed());
     m_pChips->ShowBetChip(*seat, bet.score(), true);
     m_tableInfo.m_iPotTotal = wrappingAdd(m_tableInfo.m_iPotTotal, bet.score());
     ShowAllPotCoinNum(m_tableInfo.m_iPotTotal);

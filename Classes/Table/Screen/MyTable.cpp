@@ -2,6 +2,7 @@
 
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
+#include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/Containers.h"
 
@@ -23,6 +24,10 @@ void sayAtTable(GameServer::EnumChatType type, const std::string& text) {
     const SuserFullInfo& me = clientState().m_MyUserInfo;
     NetworkMsgSender::sharedNetworkMsgSender()->TableChat(me.m_iTableID, me.m_uUserID, me.m_iSeatID, type, text,
                                                           me.m_strNickName);
+}
+
+std::uint64_t recordPlayed() {
+    return NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordNumber();
 }
 
 std::vector<LogicSeat> occupiedSeats() {

@@ -1,0 +1,159 @@
+// Chips bought while I sit at the table. The hall's word of my new total comes at once, while the table is still
+// playing what the hall sent before it, at its own pace; that word already takes off all of it.
+#include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
+
+#include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
+
+using namespace Tarrow;
+
+namespace {
+
+constexpr int64_t kBought = 48500;
+
+MiddleLayerServer::PaySuccessNotify purchaseTelling(int64_t total) {
+    MiddleLayerServer::PaySuccessNotify notice;
+    notice.set_userid(ScriptedHall::kMyUserID);
+    notice.set_newscore(total);
+    notice.set_type(MiddleLayerServer::PROPERTY_CHANGE_PURCHASE);
+    return notice;
+}
+
+std::string purchaseFrame(int64_t total) {
+    return ScriptedHall::frame(Command::PaySuccessNotify, purchaseTelling(total));
+}
+
+class ChipsBoughtAtTheTableTest : public ScriptedTableTest {
+protected:
+    void expectMyChips(int64_t chips) {
+        EXPECT_EQ(chipsAt(kBottom), "$" + std::to_string(chips));
+        EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, chips);
+        EXPECT_EQ(data.GetUserTotalScore(kMe), chips);
+    }
+
+    void waitForTheDeal() {
+        waitUntilPlayed();
+        player.waitUntil([this] { return shownTable().m_iMainMsgLockCount == 0; });
+    }
+};
+
+// When the notice comes, and what the hall holds then: the boot of the deal is off once the deal has been sent.
+enum class Moment { BeforeTheDeal, WithTheDeal, IntoTheDeal, AfterTheDeal };
+struct Purchase {
+    const char* name;
+    Moment moment;
+    int64_t hallHolds;
+};
+void PrintTo(const Purchase& purchase, std::ostream* out) {
+    *out << purchase.name;
+}
+
+class PurchaseMomentTest : public ChipsBoughtAtTheTableTest, public testing::WithParamInterface<Purchase> {};
+
+TEST_P(PurchaseMomentTest, MySeatShowsTheNewTotalAtOnceAndBetsComeOffItOnce) {
+    const Purchase& purchase = GetParam();
+    const int64_t afterTheBoot = ScriptedHall::kMyChips - kBoot + kBought;
+    const TarrowServerGameStart start = handOf<TarrowServerGameStart>(kEverybody);
+    enter();
+
+    switch (purchase.moment) {
+    case Moment::BeforeTheDeal:
+        hall.sendBytes(purchaseFrame(purchase.hallHolds));
+        expectMyChips(purchase.hallHolds);
+        hall.sendLogic(start);
+        break;
+    case Moment::WithTheDeal:
+        hall.sendBytes(ScriptedHall::logicFrame(start) + purchaseFrame(purchase.hallHolds));
+        expectMyChips(purchase.hallHolds);
+        break;
+    case Moment::IntoTheDeal:
+        play(start);
+        player.wait(0.5);
+        ASSERT_GT(shownTable().m_iMainMsgLockCount, 0) << "The deal is still under way.";
+        hall.sendBytes(purchaseFrame(purchase.hallHolds));
+        expectMyChips(purchase.hallHolds);
+        break;
+    case Moment::AfterTheDeal:
+        hall.sendLogic(start);
+        waitForTheDeal();
+        hall.sendBytes(purchaseFrame(purchase.hallHolds));
+        expectMyChips(purchase.hallHolds);
+        break;
+    }
+    player.waitFrames();
+    player.shot(std::string("bought-") + purchase.name);
+
+    waitForTheDeal();
+    expectMyChips(afterTheBoot);
+    EXPECT_EQ(stakeAt(kBottom), "$ 100");
+    EXPECT_EQ(potShown(), "$ 500");
+
+    giveTurn(kMe);
+    play(betOf(kMe, kBoot));
+    expectMyChips(afterTheBoot - kBoot);
+    stop({{kMe, 400, afterTheBoot - kBoot + 600}, {kRavi, 0, 49800}});
+    player.wait(0.6);
+    expectMyChips(afterTheBoot - kBoot + 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PurchaseMomentTest,
+                         testing::Values(Purchase{"before-the-deal", Moment::BeforeTheDeal, 98500},
+                                         Purchase{"with-the-deal", Moment::WithTheDeal, 98400},
+                                         Purchase{"into-the-deal", Moment::IntoTheDeal, 98400},
+                                         Purchase{"after-the-deal", Moment::AfterTheDeal, 98400}),
+                         [](const testing::TestParamInfo<Purchase>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// The bets, prices and results that the hall sent before the notice wait their turn at the table.
+TEST_F(ChipsBoughtAtTheTableTest, WhatTheHallSentBeforeThePurchaseIsNotChargedAgain) {
+    enter();
+    hall.sendLogic(handOf<TarrowServerGameStart>(kEverybody));
+    waitForTheDeal();
+    giveTurn(kMe);
+
+    GameServer::BuyNewGiftResponse gift;
+    gift.set_result(GameServer::RESULT_SUCCESS);
+    gift.set_useridfrom(idOf(kMe));
+    gift.set_useridto(idOf(kRavi));
+    gift.set_giftid(1);
+    gift.set_price(700);
+    int64_t total = ScriptedHall::kMyChips - kBoot - 200 - 700 + kBought;
+    hall.sendBytes(ScriptedHall::logicFrame(betOf(kMe, 200)) + ScriptedHall::frame(Command::BuyNewGiftResponse, gift) +
+                   purchaseFrame(total));
+    expectMyChips(total);
+    waitUntilPlayed();
+    player.wait(1.1);
+    expectMyChips(total);
+    EXPECT_EQ(stakeAt(kBottom), "$ 300");
+
+    // What comes after the notice is charged as ever.
+    play(betOf(kMe, 400, true));
+    total -= 400;
+    expectMyChips(total);
+
+    // A result sent before a second purchase tells my chips without it.
+    const int64_t won = 1500;
+    TarrowServerGameStop stop;
+    stop.set_gamestopreason(STOP_REASON_SHOW);
+    TarrowGameStopScore& mine = *stop.add_gamestopscore();
+    mine.set_seatid(kMe);
+    mine.set_scorewin(won);
+    mine.set_scoreleft(total + won);
+    TarrowGameStopScore& ravis = *stop.add_gamestopscore();
+    ravis.set_seatid(kRavi);
+    ravis.set_scorewin(0);
+    ravis.set_scoreleft(48000);
+    total += won + kBought;
+    hall.sendBytes(ScriptedHall::logicFrame(stop) + purchaseFrame(total));
+    expectMyChips(total);
+    waitUntilPlayed();
+    player.wait(0.6);
+    expectMyChips(total);
+    EXPECT_EQ(chipsAt(kLeft), "$48000");
+    EXPECT_TRUE(showsAt(kBottom, kWinnerMark));
+    player.shot("bought-before-the-result");
+}
+
+} // namespace
