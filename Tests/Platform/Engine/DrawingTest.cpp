@@ -369,6 +369,8 @@ TEST_F(DrawingTest, LatinGlyphsKeepTheirPixels) {
     std::map<std::string, std::vector<std::string>> drawn;
     for (const std::string face : {"Regular", "Bold"}) {
         for (const int size : kPixelSizes) {
+            // A frame for each, as a screen would show them, so that every glyph is drawn at once.
+            frame();
             Font::Shaped shaped;
             Font::get(face == "Bold" ? "Arial Bold" : "Arial", size).shape(sample, shaped);
             ASSERT_EQ(shaped.glyphs.size(), sample.size());
