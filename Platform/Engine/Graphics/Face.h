@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 using FT_Face = struct FT_FaceRec_*;
+using FT_Glyph = struct FT_GlyphRec_*;
 using hb_font_t = struct hb_font_t;
 
 namespace engine {
@@ -23,6 +24,9 @@ public:
         // In its own colours, which a label's colour leaves as they are; other glyphs are white.
         bool isColoured = false;
         bool isDrawn = false;
+        // How often its outline or picture has been read from the file, the costly part of drawing it: once, and
+        // again only to bring it back after a lost context.
+        int loads = 0;
     };
 
     // Nothing if the file is missing or is no font. A face of pictures, such as colour emoji, is scaled to the size.
@@ -36,16 +40,16 @@ public:
 
     // 0 for a character that the face does not have.
     unsigned indexOf(char32_t character) const;
-    // Measured at once. An outline glyph is drawn at once too, and a colour glyph while the frame has time for it, or
-    // else in a frame that follows, in the order asked for. The reference stays valid and sees the glyph drawn.
+    // Measured at once, and drawn while the frame has time for it, or else in a frame that follows, in the order asked
+    // for. The reference stays valid and sees the glyph drawn.
     const Glyph& glyph(unsigned index);
     // Its advances are those of `glyph`, so that text shaped with it lines up with the glyphs drawn.
     hb_font_t* shaper() const { return m_shaper; }
 
 private:
     Face(FT_Face face, int pixelSize);
-    // From the glyph that the face's slot holds.
-    void draw(unsigned index, Glyph& glyph);
+    // From the glyph that the face's slot holds, or else from `outline`, kept from that slot, which it frees.
+    void draw(unsigned index, Glyph& glyph, FT_Glyph outline = nullptr);
 
     FT_Face m_face;
     // 1 for an outline face; for a face of pictures, the size over that of its pictures.

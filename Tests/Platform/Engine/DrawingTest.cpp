@@ -357,37 +357,21 @@ std::uint32_t hashOf(const Face::Glyph& glyph) {
     return hash;
 }
 
-// The pixels of the printable ASCII characters as FreeType draws them for the text layer, Regular and Bold, at every
-// size of the screens' labels. The reference holds one hash a glyph, and is made again only when a font package
-// changes the fonts, by running this test with TARROW_WRITE_GLYPHS=1.
-TEST_F(DrawingTest, LatinGlyphsKeepTheirPixels) {
-    // In pixels: the labels' 8 to 14, 16, 18, 20, 22 and 26 points, at 2 pixels a point.
-    constexpr int kPixelSizes[] = {16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 44, 52};
-    std::u32string sample;
-    for (char32_t character = U'!'; character <= U'~'; ++character) sample += character;
+using GlyphHashes = std::map<std::string, std::vector<std::string>>;
 
-    std::map<std::string, std::vector<std::string>> drawn;
-    for (const std::string face : {"Regular", "Bold"}) {
-        for (const int size : kPixelSizes) {
-            Font::Shaped shaped;
-            Font::get(face == "Bold" ? "Arial Bold" : "Arial", size).shape(sample, shaped);
-            ASSERT_EQ(shaped.glyphs.size(), sample.size());
-            std::vector<std::string>& hashes = drawn[fmt::format("{} {}", face, size)];
-            for (const Font::ShapedGlyph& glyph : shaped.glyphs)
-                hashes.push_back(fmt::format("{:08x}", hashOf(*glyph.glyph)));
-        }
-    }
-
+// Compares the hashes of the glyphs drawn, one line of them under each key such as "Bold 16", with the reference in
+// `file`, naming the glyphs that are drawn otherwise; or, with TARROW_WRITE_GLYPHS=1, writes the reference afresh
+// under `header`.
+void expectAsInReference(const char* file, const char* header, const GlyphHashes& drawn,
+                         const std::vector<std::string>& names) {
     if (std::getenv("TARROW_WRITE_GLYPHS")) {
-        std::ofstream out(TARROW_GLYPHS_REFERENCE);
-        out << "# The Latin glyphs as the text layer draws them: for each face and size in pixels, a hash of each\n"
-               "# glyph from '!' to '~'. Made again only when a font package changes the fonts, by running\n"
-               "# DrawingTest.LatinGlyphsKeepTheirPixels of test-platform with TARROW_WRITE_GLYPHS=1.\n";
+        std::ofstream out(file);
+        out << header;
         for (const auto& [key, hashes] : drawn) out << fmt::format("{} {}\n", key, fmt::join(hashes, " "));
-        GTEST_SKIP() << "Wrote " << TARROW_GLYPHS_REFERENCE;
+        GTEST_SKIP() << "Wrote " << file;
     }
-    std::map<std::string, std::vector<std::string>> reference;
-    std::ifstream in(TARROW_GLYPHS_REFERENCE);
+    GlyphHashes reference;
+    std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream words(line);
@@ -396,15 +380,79 @@ TEST_F(DrawingTest, LatinGlyphsKeepTheirPixels) {
         std::vector<std::string>& hashes = reference[face + ' ' + size];
         for (std::string hash; words >> hash;) hashes.push_back(hash);
     }
-    ASSERT_EQ(reference.size(), drawn.size()) << "No reference in " << TARROW_GLYPHS_REFERENCE;
+    ASSERT_EQ(reference.size(), drawn.size()) << "No reference in " << file;
     for (const auto& [key, hashes] : drawn) {
         const std::vector<std::string>& kept = reference[key];
         std::string changed;
-        for (std::size_t at = 0; at < sample.size(); ++at) {
-            if (at >= kept.size() || hashes[at] != kept[at]) changed += static_cast<char>(sample[at]);
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            if (at >= kept.size() || hashes[at] != kept[at]) changed += names[at];
         }
         EXPECT_EQ(changed, "") << "The glyphs of " << key << " px that are drawn otherwise.";
     }
+}
+
+// In pixels: the labels' 8 to 14, 16, 18, 20, 22 and 26 points, at 2 pixels a point.
+constexpr int kPixelSizes[] = {16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 44, 52};
+
+// The pixels of the printable ASCII characters as FreeType draws them for the text layer, Regular and Bold, at every
+// size of the screens' labels. The reference holds one hash a glyph, and is made again only when a font package
+// changes the fonts, by running this test with TARROW_WRITE_GLYPHS=1.
+TEST_F(DrawingTest, LatinGlyphsKeepTheirPixels) {
+    std::u32string sample;
+    std::vector<std::string> names;
+    for (char32_t character = U'!'; character <= U'~'; ++character) {
+        sample += character;
+        names.emplace_back(1, static_cast<char>(character));
+    }
+
+    GlyphHashes drawn;
+    for (const std::string face : {"Regular", "Bold"}) {
+        for (const int size : kPixelSizes) {
+            // A frame for each, as a screen would show them, so that every glyph is drawn at once.
+            frame();
+            Font::Shaped shaped;
+            Font::get(face == "Bold" ? "Arial Bold" : "Arial", size).shape(sample, shaped);
+            ASSERT_EQ(shaped.glyphs.size(), sample.size());
+            std::vector<std::string>& hashes = drawn[fmt::format("{} {}", face, size)];
+            for (const Font::ShapedGlyph& glyph : shaped.glyphs)
+                hashes.push_back(fmt::format("{:08x}", hashOf(*glyph.glyph)));
+        }
+    }
+    expectAsInReference(
+        TARROW_GLYPHS_REFERENCE,
+        "# The Latin glyphs as the text layer draws them: for each face and size in pixels, a hash of each\n"
+        "# glyph from '!' to '~'. Made again only when a font package changes the fonts, by running\n"
+        "# DrawingTest.LatinGlyphsKeepTheirPixels of test-platform with TARROW_WRITE_GLYPHS=1.\n",
+        drawn, names);
+}
+
+// The colour emoji are pictures scaled down to the size of the text, each pixel the mean of what it covers, rounded
+// to the nearest. A few of them, of many colours, soft edges and fine lines, at every size of the screens' labels,
+// against a reference of one hash a glyph that is made again as the Latin one is.
+TEST_F(DrawingTest, ColourEmojiKeepTheirPixels) {
+    const std::u32string sample = U"\U0001F600\U0001F602\u2764\U0001F44D\U0001F525\U0001F389\U0001F339\U0001F4B0"
+                                  U"\U0001F0CF\U0001F3B2\U0001F340\u2B50\U0001F60E\U0001F48E";
+    std::vector<std::string> names;
+    for (const char32_t character : sample) names.push_back(fmt::format("U+{:04X} ", static_cast<unsigned>(character)));
+
+    GlyphHashes drawn;
+    for (const int size : kPixelSizes) {
+        frame();
+        const std::unique_ptr<Face> emoji = Face::open("fonts/Emoji.ttf", size);
+        ASSERT_TRUE(emoji);
+        std::vector<std::string>& hashes = drawn[fmt::format("Emoji {}", size)];
+        for (const char32_t character : sample) {
+            const Face::Glyph& glyph = emoji->glyph(emoji->indexOf(character));
+            ASSERT_TRUE(glyph.isColoured && glyph.isDrawn && glyph.texture) << names[hashes.size()];
+            hashes.push_back(fmt::format("{:08x}", hashOf(glyph)));
+        }
+    }
+    expectAsInReference(
+        TARROW_EMOJI_REFERENCE,
+        "# The colour emoji as the text layer scales them: for each size in pixels, a hash of each emoji of\n"
+        "# the sample. Made again only when a font package changes the fonts, by running\n"
+        "# DrawingTest.ColourEmojiKeepTheirPixels of test-platform with TARROW_WRITE_GLYPHS=1.\n",
+        drawn, names);
 }
 
 } // namespace

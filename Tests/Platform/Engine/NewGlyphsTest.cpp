@@ -1,4 +1,5 @@
 // Glyphs that no text has shown yet: a frame draws only so many of them, and the rest come in the frames that follow.
+#include "Platform/Engine/Graphics/Font.h"
 #include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Graphics/TextLayout.h"
 #include "Tests/Platform/Engine/StageTest.h"
@@ -9,62 +10,112 @@ using namespace engine;
 
 namespace {
 
-using NewGlyphsTest = StageTest;
+class NewGlyphsTest : public StageTest {
+protected:
+    // The first `count` characters from `first` on that the face has.
+    static std::u32string charactersOf(const char* file, char32_t first, std::size_t count) {
+        const std::unique_ptr<Face> face = Face::open(file, 24);
+        std::u32string characters;
+        for (char32_t character = first; characters.size() < count; ++character) {
+            if (face->indexOf(character) != 0) characters += character;
+        }
+        return characters;
+    }
+
+    // Shows a label of `count` glyphs that no text has shown yet, too many to draw in one frame, and follows it to the
+    // frame that shows them all.
+    void expectDrawnOverTheNextFrames(const std::string& text, std::size_t count) {
+        const TextStyle style{"Arial", 12, {400, 0}};
+        const auto drawn = [](const TextLayout& layout) {
+            return std::count_if(layout.glyphs.begin(), layout.glyphs.end(),
+                                 [](const auto& glyph) { return glyph.texture; });
+        };
+        const auto quadsShown = [this] {
+            screen();
+            return static_cast<std::size_t>(Renderer::shared().lastFrame().triangles / 2);
+        };
+        const auto show = [this, &text, &style] {
+            Label* label = Label::create(text, style.font, style.fontSize, style.box);
+            label->setPosition({284, 160});
+            scene->addChild(label);
+            return label;
+        };
+
+        TextLayout gradual = TextLayout::of(text, style);
+        Label* label = show();
+        const Size size = label->contentSize();
+        EXPECT_EQ(gradual.glyphs.size(), count) << "Each has its place already.";
+        EXPECT_GT(drawn(gradual), 0);
+        EXPECT_LT(drawn(gradual), count) << "The first frame draws only some.";
+        EXPECT_LT(quadsShown(), count);
+        for (int frames = 0; frames < 50 && !gradual.pending.empty(); ++frames) {
+            frame();
+            gradual.takeDrawn();
+        }
+        EXPECT_EQ(drawn(gradual), count) << "Within a second.";
+        EXPECT_EQ(quadsShown(), count);
+
+        // Where they would have been had they all been drawn at once.
+        const TextLayout whole = TextLayout::of(text, style);
+        ASSERT_TRUE(whole.pending.empty());
+        EXPECT_EQ(gradual.size, whole.size);
+        for (std::size_t at = 0; at < count; ++at) {
+            EXPECT_EQ(gradual.glyphs[at].texture, whole.glyphs[at].texture) << at;
+            EXPECT_EQ(gradual.glyphs[at].bounds, whole.glyphs[at].bounds) << at;
+        }
+        EXPECT_EQ(label->contentSize(), size);
+        const Image shown = screen();
+        label->removeFromParent();
+        show();
+        EXPECT_TRUE(screen().pixels == shown.pixels) << "The label shows them as one made now.";
+    }
+};
 
 // A horn of hundreds of emoji that nobody has shown yet: too many pictures to draw in one frame.
 TEST_F(NewGlyphsTest, ManyNewEmojiAreDrawnOverTheNextFramesWithoutMovingAnything) {
-    constexpr std::size_t kCount = 600;
-    const std::string text = [] {
-        const std::unique_ptr<Face> emoji = Face::open("fonts/Emoji.ttf", 24);
-        std::u32string characters;
-        for (char32_t character = 0x1F300; characters.size() < kCount; ++character) {
-            if (emoji->indexOf(character) != 0) characters += character;
+    expectDrawnOverTheNextFrames(utf8::utf32to8(charactersOf("fonts/Emoji.ttf", 0x1F300, 600)), 600);
+}
+
+// A horn of thousands of distinct Chinese characters: outlines too are drawn over several frames, and those that
+// waited look as they would have drawn at once.
+TEST_F(NewGlyphsTest, ManyNewOutlinesAreDrawnOverTheNextFramesAsTheyWouldBeAtOnce) {
+    const std::u32string characters = charactersOf("fonts/Fallback.ttc", 0x4E00, 3000);
+    expectDrawnOverTheNextFrames(utf8::utf32to8(characters), characters.size());
+
+    Font::Shaped shaped;
+    Font::get("Arial", 24).shape(characters, shaped);
+    frame();
+    const std::unique_ptr<Face> atOnce = Face::open("fonts/Fallback.ttc", 24);
+    std::size_t differ = 0;
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        const Face::Glyph& later = *shaped.glyphs[at].glyph;
+        const Face::Glyph& now = atOnce->glyph(atOnce->indexOf(characters[at]));
+        const bool same = later.advance == now.advance && later.bounds == now.bounds && later.texture && now.texture &&
+                          later.texture->image()->pixels == now.texture->image()->pixels;
+        differ += same ? 0 : 1;
+        if (at % 1000 == 999) frame();
+    }
+    EXPECT_EQ(differ, 0u) << "of " << characters.size();
+}
+
+// Reading a glyph's outline or picture is most of what it costs: it is read once, whether it is drawn in the frame
+// that asks for it or in a later one, and whether it is an outline or a picture.
+TEST_F(NewGlyphsTest, EachGlyphIsReadOnce) {
+    const std::u32string latin = U"Tarrow 0123456789 ABCXYZ abcxyz";
+    const std::u32string texts[] = {latin, charactersOf("fonts/Fallback.ttc", 0x4E00, 1500),
+                                    charactersOf("fonts/Emoji.ttf", 0x1F300, 200)};
+    for (const std::u32string& text : texts) {
+        SCOPED_TRACE(utf8::utf32to8(text.substr(0, 8)));
+        Font::Shaped shaped;
+        Font::get("Arial", 26).shape(text, shaped);
+        for (int frames = 0; frames < 20; ++frames) frame();
+        std::map<int, std::size_t> glyphsByReads;
+        for (const Font::ShapedGlyph& glyph : shaped.glyphs) {
+            EXPECT_TRUE(glyph.glyph->isDrawn);
+            ++glyphsByReads[glyph.glyph->loads];
         }
-        return utf8::utf32to8(characters);
-    }();
-    const TextStyle style{"Arial", 12, {400, 0}};
-    const auto drawn = [](const TextLayout& layout) {
-        return std::count_if(layout.glyphs.begin(), layout.glyphs.end(),
-                             [](const auto& glyph) { return glyph.texture; });
-    };
-    const auto quadsShown = [this] {
-        screen();
-        return static_cast<std::size_t>(Renderer::shared().lastFrame().triangles / 2);
-    };
-    const auto show = [this, &text, &style] {
-        Label* label = Label::create(text, style.font, style.fontSize, style.box);
-        label->setPosition({284, 160});
-        scene->addChild(label);
-        return label;
-    };
-
-    TextLayout gradual = TextLayout::of(text, style);
-    Label* label = show();
-    const Size size = label->contentSize();
-    EXPECT_EQ(gradual.glyphs.size(), kCount) << "Each has its place already.";
-    EXPECT_GT(drawn(gradual), 0);
-    EXPECT_LT(drawn(gradual), kCount) << "The first frame draws only some.";
-    EXPECT_LT(quadsShown(), kCount);
-    for (int frames = 0; frames < 50 && !gradual.pending.empty(); ++frames) {
-        frame();
-        gradual.takeDrawn();
+        EXPECT_EQ(glyphsByReads, (std::map<int, std::size_t>{{1, shaped.glyphs.size()}}));
     }
-    EXPECT_EQ(drawn(gradual), kCount) << "Within a second.";
-    EXPECT_EQ(quadsShown(), kCount);
-
-    // Where they would have been had they all been drawn at once.
-    const TextLayout whole = TextLayout::of(text, style);
-    ASSERT_TRUE(whole.pending.empty());
-    EXPECT_EQ(gradual.size, whole.size);
-    for (std::size_t at = 0; at < kCount; ++at) {
-        EXPECT_EQ(gradual.glyphs[at].texture, whole.glyphs[at].texture) << at;
-        EXPECT_EQ(gradual.glyphs[at].bounds, whole.glyphs[at].bounds) << at;
-    }
-    EXPECT_EQ(label->contentSize(), size);
-    const Image shown = screen();
-    label->removeFromParent();
-    show();
-    EXPECT_TRUE(screen().pixels == shown.pixels) << "The label shows them as one made now.";
 }
 
 } // namespace
