@@ -52,7 +52,7 @@ private:
     Font(bool isBold, int pixelSize);
     Face* face(std::size_t source);
     // With `isEmoji`, the emoji face comes first. The face of a script of India is asked for its script's block, and
-    // for a character of no such block that no face for every character has.
+    // for a character of no script and of no such block that no face for every character has.
     std::size_t sourceOf(char32_t character, bool isEmoji = false);
     void shapeRun(std::u32string_view text, std::size_t begin, std::size_t end, std::size_t source, Shaped& into);
     void addReplacement(Shaped& into);
