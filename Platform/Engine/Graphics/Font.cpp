@@ -179,7 +179,7 @@ void Font::shape(std::u32string_view text, Shaped& into) {
         }
         if (script != HB_SCRIPT_INVALID) runScript = script;
         if (source == kNoSource) {
-            addReplacement(into);
+            addReplacement(at, into);
             runStart = at + 1;
         }
     }
@@ -215,8 +215,9 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
                 }
                 return end;
             }();
-            into.clusters.push_back(
-                {.firstGlyph = into.glyphs.size(), .isBlank = next - cluster == 1 && text[cluster] == U' '});
+            into.clusters.push_back({.firstCharacter = glyph == 0 ? begin : cluster,
+                                     .firstGlyph = into.glyphs.size(),
+                                     .isBlank = next - cluster == 1 && text[cluster] == U' '});
         }
         const Point offset(pixelsOf(pen + positions[glyph].x_offset) - clusterPen, pixelsOf(positions[glyph].y_offset));
         into.glyphs.push_back({&face.glyph(infos[glyph].codepoint), offset});
@@ -226,8 +227,8 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
     if (count > 0) into.clusters.back().advance = pixelsOf(pen) - clusterPen;
 }
 
-void Font::addReplacement(Shaped& into) {
-    Cluster cluster{.firstGlyph = into.glyphs.size()};
+void Font::addReplacement(std::size_t at, Shaped& into) {
+    Cluster cluster{.firstCharacter = at, .firstGlyph = into.glyphs.size()};
     for (const char32_t mark : kReplacementMarks) {
         const std::size_t source = sourceOf(mark);
         if (source == kNoSource) continue;

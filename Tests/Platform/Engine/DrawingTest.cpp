@@ -349,6 +349,20 @@ TEST_F(DrawingTest, WrappingBreaksBetweenClustersOnly) {
     }
 }
 
+// The places where the lines above may break, given for cutting a text; its bytes are all kept.
+TEST_F(DrawingTest, AnEditedTextIsCutIntoTheClustersThatLinesBreakBetween) {
+    const TextStyle style{"Arial", 14};
+    using Clusters = std::vector<std::string_view>;
+    for (const std::string_view cluster : {"क्षि", "স্ত্রী", "ஸ்ரீ", "👍🏽", "👨‍👩‍👧", "e\u0301"}) {
+        const std::string text = std::string(cluster) + "a" + std::string(cluster);
+        EXPECT_EQ(TextLayout::clustersOf(text, style), Clusters({cluster, "a", cluster})) << cluster;
+    }
+    EXPECT_EQ(TextLayout::clustersOf("a\n\x01 b\t\xBF", style), Clusters({"a", "\n\x01", " ", "b", "\t\xBF"}));
+    EXPECT_EQ(TextLayout::clustersOf("\x01\n\n", style), Clusters({"\x01", "\n", "\n"}));
+    const std::string vast(2 * TextLayout::kMostCharacters, 'a');
+    EXPECT_EQ(TextLayout::clustersOf(vast, style).size(), TextLayout::kMostCharacters);
+}
+
 // The glyphs of a Latin text stand where they always have: no kerning, no ligatures, the same hinting.
 TEST_F(DrawingTest, LatinGlyphsKeepTheirBoxesAndAdvances) {
     const TextLayout layout = TextLayout::of("AVATo fi", {"Arial", 10});
