@@ -10,6 +10,7 @@
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/AppFrame/Widgets/Modal.h"
 #include "Classes/State/ClientState.h"
+#include "Platform/Engine/Graphics/TextLayout.h"
 #include "Platform/Engine/Services/Log.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Platform/Engine/Widgets/Characters.h"
@@ -49,14 +50,24 @@ TextField* makeField(const FoolText& layout, VerticalAlign verticalAlign) {
     return field;
 }
 
-// Of a long description, as many of its last characters as fit into kShownBytes.
+// Of a long description, as many of its last clusters as fit into kShownBytes, cut where the field would break a line,
+// so that the view never starts with a mark, or the rest of a conjunct, whose letter is cut off. They are looked for
+// in twice the bytes shown, more than any cluster takes, since those bytes may begin inside one.
 std::string viewOf(std::string_view description) {
     if (description.size() <= kShownBytes) return std::string(description);
-    for (const std::string_view character : charactersOf(description)) {
-        description.remove_prefix(character.size());
-        if (description.size() <= kShownBytes) break;
+    const FoolTextOption& field = kDescribeField.row();
+    std::string_view shown = description.substr(description.size() - std::min(description.size(), 2 * kShownBytes));
+    for (const std::string_view cluster : TextLayout::clustersOf(shown, {std::string(field.font), field.size})) {
+        if (shown.size() <= kShownBytes || cluster.size() == shown.size()) break;
+        shown.remove_prefix(cluster.size());
     }
-    return "..." + std::string(description);
+    // A last cluster longer than the view, such as a letter under a pile of marks, is cut between its characters, so
+    // that the view still ends with the description's last character, which deleting takes away.
+    for (const std::string_view character : charactersOf(shown)) {
+        if (shown.size() <= kShownBytes) break;
+        shown.remove_prefix(character.size());
+    }
+    return "..." + std::string(shown);
 }
 
 bool looksLikeMailAddress(std::string_view account) {

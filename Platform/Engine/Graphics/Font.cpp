@@ -28,7 +28,9 @@ constexpr Range kBengali[] = {{0x0980, 0x09FF}};
 constexpr Range kGurmukhi[] = {{0x0A00, 0x0A7F}};
 constexpr Range kGujarati[] = {{0x0A80, 0x0AFF}};
 constexpr Range kOriya[] = {{0x0B00, 0x0B7F}};
-constexpr Range kTamil[] = {{0x0B80, 0x0BFF}, {0x11FC0, 0x11FFF}};
+// With the three signs of Grantha that Tamil is written with, which its face has too.
+constexpr Range kTamil[] = {
+    {0x0B80, 0x0BFF}, {0x11FC0, 0x11FFF}, {0x11301, 0x11301}, {0x11303, 0x11303}, {0x1133C, 0x1133C}};
 constexpr Range kTelugu[] = {{0x0C00, 0x0C7F}};
 constexpr Range kKannada[] = {{0x0C80, 0x0CFF}};
 constexpr Range kMalayalam[] = {{0x0D00, 0x0D7F}};
@@ -86,6 +88,13 @@ bool asksForEmoji(std::u32string_view text, std::size_t at) {
     return at + 1 < text.size() && (text[at + 1] == 0xFE0F || text[at + 1] == 0x20E3);
 }
 
+// Unicode's Common and Inherited: the signs, punctuation and marks that scripts share. Not a character that is not
+// assigned yet, such as an emoji newer than the data of the shaper.
+bool belongsToNoScript(char32_t character) {
+    const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
+}
+
 // None for the characters that every script shares.
 hb_script_t scriptOf(char32_t character) {
     const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
@@ -134,9 +143,11 @@ std::size_t Font::sourceOf(char32_t character, bool isEmoji) {
         if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
     }
     // A character of no script's block that only the faces of the scripts of India have, such as ₹ and ◌. They are
-    // asked only now, so that ordinary text still opens none of them.
+    // asked only now, and only for a character of no script, so that ordinary text still opens none of them, nor does
+    // a letter of a script that no face has, such as Arabic or Thai: each of them costs memory at each size.
     const auto claims = [&](const Source& source) { return !source.ranges.empty() && covers(source, character); };
-    if (std::any_of(std::begin(kSources), std::end(kSources), claims)) return kNoSource;
+    if (!belongsToNoScript(character) || std::any_of(std::begin(kSources), std::end(kSources), claims))
+        return kNoSource;
     for (std::size_t source = 0; source < std::size(kSources); ++source) {
         if (kSources[source].ranges.empty()) continue;
         if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
@@ -168,7 +179,7 @@ void Font::shape(std::u32string_view text, Shaped& into) {
         }
         if (script != HB_SCRIPT_INVALID) runScript = script;
         if (source == kNoSource) {
-            addReplacement(into);
+            addReplacement(at, into);
             runStart = at + 1;
         }
     }
@@ -204,8 +215,9 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
                 }
                 return end;
             }();
-            into.clusters.push_back(
-                {.firstGlyph = into.glyphs.size(), .isBlank = next - cluster == 1 && text[cluster] == U' '});
+            into.clusters.push_back({.firstCharacter = glyph == 0 ? begin : cluster,
+                                     .firstGlyph = into.glyphs.size(),
+                                     .isBlank = next - cluster == 1 && text[cluster] == U' '});
         }
         const Point offset(pixelsOf(pen + positions[glyph].x_offset) - clusterPen, pixelsOf(positions[glyph].y_offset));
         into.glyphs.push_back({&face.glyph(infos[glyph].codepoint), offset});
@@ -215,8 +227,8 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
     if (count > 0) into.clusters.back().advance = pixelsOf(pen) - clusterPen;
 }
 
-void Font::addReplacement(Shaped& into) {
-    Cluster cluster{.firstGlyph = into.glyphs.size()};
+void Font::addReplacement(std::size_t at, Shaped& into) {
+    Cluster cluster{.firstCharacter = at, .firstGlyph = into.glyphs.size()};
     for (const char32_t mark : kReplacementMarks) {
         const std::size_t source = sourceOf(mark);
         if (source == kNoSource) continue;

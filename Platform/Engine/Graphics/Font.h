@@ -22,6 +22,8 @@ public:
     // What a reader takes as one character: a letter with its marks, a conjunct, an emoji sequence. A line breaks only
     // between clusters.
     struct Cluster {
+        // Where it begins in the text shaped.
+        std::size_t firstCharacter = 0;
         std::size_t firstGlyph = 0;
         std::size_t glyphs = 0;
         int advance = 0;
@@ -52,10 +54,10 @@ private:
     Font(bool isBold, int pixelSize);
     Face* face(std::size_t source);
     // With `isEmoji`, the emoji face comes first. The face of a script of India is asked for its script's block, and
-    // for a character of no such block that no face for every character has.
+    // for a character of no script and of no such block that no face for every character has.
     std::size_t sourceOf(char32_t character, bool isEmoji = false);
     void shapeRun(std::u32string_view text, std::size_t begin, std::size_t end, std::size_t source, Shaped& into);
-    void addReplacement(Shaped& into);
+    void addReplacement(std::size_t at, Shaped& into);
 
     int m_pixelSize;
     int m_ascent;

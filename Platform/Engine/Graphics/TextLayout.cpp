@@ -61,6 +61,10 @@ Font::Shaped shape(std::u32string_view text, Font& font) {
     return shaped;
 }
 
+Font& fontOf(const TextStyle& style) {
+    return Font::get(style.font, static_cast<int>(std::lround(style.fontSize * Director::shared().contentScale())));
+}
+
 Line measure(Clusters clusters) {
     int width = 0;
     for (const Font::Cluster& cluster : clusters) width += cluster.advance;
@@ -119,6 +123,46 @@ std::string_view TextLayout::laidOutPart(std::string_view text) {
     return text.substr(0, end);
 }
 
+std::vector<std::string_view> TextLayout::clustersOf(std::string_view text, const TextStyle& style) {
+    const std::string_view part = laidOutPart(text);
+    Font& font = fontOf(style);
+    // Where the clusters begin, in bytes. Each line is shaped by itself, as of() shapes it, from the characters as
+    // decode() takes them, each with where it begins.
+    std::vector<std::size_t> starts{0};
+    std::u32string line;
+    std::vector<std::size_t> lineStarts;
+    Font::Shaped shaped;
+    const auto endLine = [&] {
+        shaped = {};
+        font.shape(line, shaped);
+        for (const Font::Cluster& cluster : shaped.clusters) starts.push_back(lineStarts[cluster.firstCharacter]);
+        line.clear();
+        lineStarts.clear();
+    };
+    for (std::size_t at = 0, length = 1; at < part.size(); at += length) {
+        for (length = 1; at + length < part.size() && isContinuation(part[at + length]);) ++length;
+        const std::string_view bytes = part.substr(at, length);
+        const char32_t character =
+            utf8::is_valid(bytes.begin(), bytes.end()) ? utf8::unchecked::peek_next(bytes.begin()) : U'\uFFFD';
+        if (character == U'\n') {
+            endLine();
+            starts.push_back(at);
+        } else if (character >= U' ' || character == U'\t') {
+            line += character == U'\t' ? U' ' : character;
+            lineStarts.push_back(at);
+        }
+    }
+    endLine();
+
+    std::vector<std::string_view> clusters;
+    starts.push_back(part.size());
+    for (std::size_t cluster = 0; cluster + 1 < starts.size(); ++cluster) {
+        if (starts[cluster + 1] > starts[cluster])
+            clusters.push_back(part.substr(starts[cluster], starts[cluster + 1] - starts[cluster]));
+    }
+    return clusters;
+}
+
 void TextLayout::takeDrawn() {
     std::vector<PendingGlyph> still;
     std::size_t blanks = 0;
@@ -138,7 +182,7 @@ void TextLayout::takeDrawn() {
 
 TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
     const float pixelsPerPoint = Director::shared().contentScale();
-    Font& font = Font::get(style.font, static_cast<int>(std::lround(style.fontSize * pixelsPerPoint)));
+    Font& font = fontOf(style);
     const Size box(style.box.width * pixelsPerPoint, style.box.height * pixelsPerPoint);
 
     const float mostLines =

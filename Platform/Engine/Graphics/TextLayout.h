@@ -51,6 +51,10 @@ struct TextLayout {
     // and never more than the bytes that so many can take, whatever the text holds.
     static std::string_view laidOutPart(std::string_view text);
     static TextLayout of(std::string_view text, const TextStyle& style);
+    // The laid-out part cut where a label of the style may break its lines: into what a reader takes as one character
+    // each, a letter with its marks, a conjunct, an emoji sequence, and a line break by itself. A character that is not
+    // drawn, such as a control, goes with the cluster before it, if any, as do the stray bytes of a damaged text.
+    static std::vector<std::string_view> clustersOf(std::string_view text, const TextStyle& style);
 
     // Fills in the pending glyphs that have been drawn since, and leaves out those that are blank.
     void takeDrawn();

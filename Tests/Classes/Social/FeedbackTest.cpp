@@ -167,6 +167,34 @@ TEST_F(FeedbackTest, ALongDescriptionIsCutBetweenCharacters) {
     EXPECT_THAT(localHall().mails(), ElementsAre(EndsWith("\t好" + filler + more + "\n")));
 }
 
+// Each typed so that its last 60 bytes begin inside a cluster: with a virama, a combining accent, a skin tone and a
+// joiner. The view starts after the cluster, as a line of the field would break.
+TEST_F(FeedbackTest, ALongDescriptionIsShownFromTheStartOfACluster) {
+    const std::string filler(50, 'z');
+    const std::pair<std::string, std::string> cases[] = {
+        {"खेल अच्छा है 👍 पर चैट छोटी है", " है 👍 पर चैट छोटी है"},
+        {"xe\u0301" + filler + "yyyyyyyy", filler + "yyyyyyyy"},
+        {"👍🏽" + filler + "zzzzzz", filler + "zzzzzz"},
+        {"👨‍👩‍👧" + filler, filler},
+    };
+    for (const auto& [description, shown] : cases) {
+        open();
+        player.type(description);
+        EXPECT_TRUE(player.seesExactly("..." + shown)) << description;
+        player.tap("Cancel");
+    }
+
+    // A cluster longer than the view can only be cut between its characters, and deleting takes the last of them.
+    std::string marks;
+    for (int count = 0; count < 40; ++count) marks += "\u0301";
+    open();
+    player.type("a" + marks);
+    EXPECT_TRUE(player.seesExactly("..." + marks.substr(20))) << "the last 30 marks";
+    player.pressBackspace();
+    player.tap("Send");
+    EXPECT_THAT(localHall().mails(), ElementsAre(EndsWith("\ta" + marks.substr(2) + "\n")));
+}
+
 TEST_F(FeedbackTest, TheFormMakesWayForTheKeyboardAndComesBack) {
     open();
     player.shot("feedback-keyboard");

@@ -16,6 +16,9 @@
 #include <sstream>
 
 using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -257,6 +260,38 @@ TEST_F(DrawingTest, ASignOfNoScriptThatOnlyTheFacesOfIndiaHaveIsDrawnByThem) {
     EXPECT_EQ(latin, texturesOf("Pay 500 now")) << "The Latin face keeps its characters.";
 }
 
+// The font files of India's scripts that are open, once for each size: FreeType maps each file that it opens.
+std::vector<std::string> facesOfIndiaOpen() {
+    static constexpr std::string_view kFiles[] = {"Devanagari.ttf", "Bengali.ttf", "Gurmukhi.ttf",
+                                                  "Gujarati.ttf",   "Oriya.ttf",   "Tamil.ttf",
+                                                  "Telugu.ttf",     "Kannada.ttf", "Malayalam.ttf"};
+    std::vector<std::string> open;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        for (const std::string_view file : kFiles) {
+            if (line.ends_with("/fonts/" + std::string(file))) open.emplace_back(file);
+        }
+    }
+    return open;
+}
+
+TEST_F(DrawingTest, OnlyASignOfNoScriptOpensAFaceOfIndiaForACharacterThatNoFaceHas) {
+    const TextStyle style{"Arial", 14};
+    ASSERT_EQ(Face::open("fonts/Emoji.ttf", 28)->indexOf(U'🫩'), 0) << "An emoji newer than the emoji face.";
+    for (const std::string_view text : {"مرحبا", "สวัสดี", "🫩"}) {
+        TextLayout::of(text, style);
+        EXPECT_THAT(facesOfIndiaOpen(), IsEmpty()) << text;
+    }
+
+    // Still drawn as they are now, by the first face that has them.
+    const Texture* const replacement = TextLayout::of("\xFF", style).glyphs.at(0).texture;
+    for (const std::string_view sign : {"₹", "◌"})
+        EXPECT_NE(TextLayout::of(sign, style).glyphs.at(0).texture, replacement) << sign;
+    EXPECT_THAT(facesOfIndiaOpen(), ElementsAre("Devanagari.ttf"));
+    EXPECT_NE(TextLayout::of("𑌃", style).glyphs.at(0).texture, replacement) << "A sign of Grantha that Tamil uses.";
+    EXPECT_THAT(facesOfIndiaOpen(), UnorderedElementsAre("Devanagari.ttf", "Tamil.ttf"));
+}
+
 TEST_F(DrawingTest, AnEmojiKeepsItsColoursInAColouredLabel) {
     Label* label = place(Label::create("😀", "Arial", 20), {100, 100});
     label->setColor(kBlue);
@@ -312,6 +347,20 @@ TEST_F(DrawingTest, WrappingBreaksBetweenClustersOnly) {
             }
         }
     }
+}
+
+// The places where the lines above may break, given for cutting a text; its bytes are all kept.
+TEST_F(DrawingTest, AnEditedTextIsCutIntoTheClustersThatLinesBreakBetween) {
+    const TextStyle style{"Arial", 14};
+    using Clusters = std::vector<std::string_view>;
+    for (const std::string_view cluster : {"क्षि", "স্ত্রী", "ஸ்ரீ", "👍🏽", "👨‍👩‍👧", "e\u0301"}) {
+        const std::string text = std::string(cluster) + "a" + std::string(cluster);
+        EXPECT_EQ(TextLayout::clustersOf(text, style), Clusters({cluster, "a", cluster})) << cluster;
+    }
+    EXPECT_EQ(TextLayout::clustersOf("a\n\x01 b\t\xBF", style), Clusters({"a", "\n\x01", " ", "b", "\t\xBF"}));
+    EXPECT_EQ(TextLayout::clustersOf("\x01\n\n", style), Clusters({"\x01", "\n", "\n"}));
+    const std::string vast(2 * TextLayout::kMostCharacters, 'a');
+    EXPECT_EQ(TextLayout::clustersOf(vast, style).size(), TextLayout::kMostCharacters);
 }
 
 // The glyphs of a Latin text stand where they always have: no kerning, no ligatures, the same hinting.
