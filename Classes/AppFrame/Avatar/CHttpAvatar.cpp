@@ -35,7 +35,7 @@ constexpr std::size_t kDigestLength = 32;
 // Each name that the downloading marker lists takes this much of it.
 constexpr std::size_t kMarkerEntrySize =
     kDigestLength + kHeadExtension.size() + std::string_view(kMarkerSeparator).size();
-static_assert(CHttpAvatar::kMostListedDownloads * kMarkerEntrySize <= kMaxMarkerSize);
+static_assert((CHttpAvatar::kMostListedDownloads + CHttpAvatar::kMostDownloads) * kMarkerEntrySize <= kMaxMarkerSize);
 
 // A head is kept under the digest of its address.
 std::string headFileName(const std::string& fullUrl) {
@@ -166,7 +166,7 @@ void CHttpAvatar::handleDownload(DownloadInfo& info, const HttpResponse& respons
         // The name stays on the list, so that this run does not ask for the picture again.
         engine::log("request avatar failed, code={}, error={}", response.status, response.error);
         m_vcFailedDownloads.push_back(info.m_strFileName);
-        if (m_vcDownloading.size() > kMostListedDownloads) {
+        if (m_vcFailedDownloads.size() > kMostListedDownloads) {
             PopAUrl(m_vcFailedDownloads.front());
             m_vcFailedDownloads.erase(m_vcFailedDownloads.begin());
         }

@@ -30,8 +30,9 @@ public:
     // and is fetched when it is asked for again.
     static constexpr std::size_t kMostWaitingDownloads = 64;
     // The downloading marker lists the downloads under way and those that failed, which this run does not ask for
-    // again: no more names than the launch reads back of it. Past that, the oldest failure goes from the list.
-    static constexpr std::size_t kMostListedDownloads = 249;
+    // again. No more failures are listed than leave room, beside the downloads under way, in what the launch reads back
+    // of the marker. Past that, the oldest failure goes from the list.
+    static constexpr std::size_t kMostListedDownloads = 241;
 
     static CHttpAvatar* ShareHttpAvatar();
 

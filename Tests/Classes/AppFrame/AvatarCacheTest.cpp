@@ -2,6 +2,7 @@
 #include "Classes/AppFrame/Avatar/CHttpAvatar.h"
 #include "Classes/AppFrame/Avatar/FileUtils.h"
 #include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/Text/StrUtils.h"
 #include "Classes/State/CDataManager.h"
 #include "Platform/Engine/Services/Files.h"
 #include "Platform/Engine/Services/Md5.h"
@@ -184,6 +185,25 @@ TEST_F(AvatarCacheTest, FailuresAreRememberedAsFarAsTheMarkerListsThemAndThenThe
     ask(nameOf(0));
     EXPECT_THAT(web.requestsFor("/" + nameOf(1)), SizeIs(1));
     EXPECT_THAT(web.requestsFor("/" + nameOf(0)), SizeIs(2));
+}
+
+TEST_F(AvatarCacheTest, TheLaunchReadsBackAMarkerThatListsAsManyFailuresAndDownloadsAsItCan) {
+    constexpr std::size_t kFailures = CHttpAvatar::kMostListedDownloads;
+    constexpr std::size_t kUnderWay = CHttpAvatar::kMostDownloads;
+    const auto nameOf = [](std::size_t i) { return "gone" + std::to_string(i) + ".png"; };
+    for (std::size_t i = kFailures; i < kFailures + kUnderWay; ++i) web.hold("/" + nameOf(i));
+    launch();
+    for (std::size_t i = 0; i < kFailures + kUnderWay; ++i) ask(nameOf(i));
+
+    std::vector<std::string> listed;
+    StrUtils::SplitStringA(saved(kDownloading).value_or(""), kSeparator, listed);
+    ASSERT_THAT(listed, SizeIs(kFailures + kUnderWay));
+    // What a download that the process did not live to finish leaves.
+    for (const std::string& name : listed) save(name, picture.substr(0, 10));
+    cache().DeleteAllDownLoadingFile();
+    for (const std::string& name : listed) EXPECT_FALSE(saved(name)) << name;
+
+    for (std::size_t i = kFailures; i < kFailures + kUnderWay; ++i) web.release("/" + nameOf(i));
 }
 
 TEST_F(AvatarCacheTest, NothingIsFetchedWithoutAFolderAndOnlyMineWithTheSwitchOff) {
