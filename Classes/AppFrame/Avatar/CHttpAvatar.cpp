@@ -139,17 +139,17 @@ void CHttpAvatar::loadImage(const DownloadInfo& info) {
 }
 
 void CHttpAvatar::waitToLoad(const DownloadInfo& info) {
-    const bool isWaiting = std::ranges::any_of(
-        m_vcWaitingDownloads, [&](const DownloadInfo& waiting) { return waiting.m_strFileName == info.m_strFileName; });
-    if (isWaiting) return;
+    // Asked for again, it is asked for last.
+    std::erase_if(m_vcWaitingDownloads,
+                  [&](const DownloadInfo& waiting) { return waiting.m_strFileName == info.m_strFileName; });
     m_vcWaitingDownloads.push_back(info);
     if (m_vcWaitingDownloads.size() > kMostWaitingDownloads) m_vcWaitingDownloads.pop_front();
 }
 
 void CHttpAvatar::loadWaiting() {
     while (m_uDownloadsUnderWay < kMostDownloads && !m_vcWaitingDownloads.empty()) {
-        const DownloadInfo info = std::move(m_vcWaitingDownloads.front());
-        m_vcWaitingDownloads.pop_front();
+        const DownloadInfo info = std::move(m_vcWaitingDownloads.back());
+        m_vcWaitingDownloads.pop_back();
         // It may have been fetched, or have failed, under another address of the same picture since.
         if (!CheckUrlIsInDownLoading(info.m_strFileName) && !FindAvatarFileAtDisk(info.m_strLocalPath)) loadImage(info);
     }

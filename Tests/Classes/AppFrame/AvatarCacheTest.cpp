@@ -172,6 +172,41 @@ TEST_F(AvatarCacheTest, NoMoreDownloadsAreUnderWayAtOnceThanTheBoundAndTheRestWa
     EXPECT_THAT(arrivals.take(), SizeIs(1));
 }
 
+TEST_F(AvatarCacheTest, TheHeadAskedForLastIsFetchedFirstWhenADownloadEnds) {
+    constexpr std::size_t kMost = CHttpAvatar::kMostDownloads;
+    constexpr std::size_t kAsked = kMost + 4;
+    const auto nameOf = [](std::size_t i) { return std::to_string(i) + ".png"; };
+    const auto fetched = [&] {
+        std::vector<std::string> paths;
+        for (const WebRequest& request : web.requests()) {
+            if (request.path.ends_with(".png")) paths.push_back(request.path);
+        }
+        return paths;
+    };
+    for (std::size_t i = 0; i < kAsked; ++i) {
+        web.reply("/" + nameOf(i), picture);
+        web.hold("/" + nameOf(i));
+    }
+    launch();
+
+    // As in a list scrolled quickly to its end, and back by one row: the rows in view asked last.
+    for (std::size_t i = 0; i < kAsked; ++i) cache().pictureOf(nameOf(i));
+    cache().pictureOf(nameOf(kMost + 1));
+    player.waitUntil([&] { return fetched().size() >= kMost; });
+
+    const std::size_t order[] = {kMost + 1, kMost + 3, kMost + 2, kMost};
+    for (std::size_t done = 0; done < std::size(order); ++done) {
+        web.release("/" + nameOf(done));
+        player.waitUntil([&] { return fetched().size() > kMost + done; });
+        player.waitFrames(3);
+        ASSERT_THAT(fetched(), SizeIs(kMost + done + 1)) << "one download ends, and one begins";
+        EXPECT_EQ(fetched().back(), "/" + nameOf(order[done])) << done;
+    }
+    for (std::size_t i = 0; i < kAsked; ++i) web.release("/" + nameOf(i));
+    player.waitUntil([&] { return saved(kDownloading) == ""; });
+    EXPECT_THAT(arrivals.take(), SizeIs(kAsked));
+}
+
 TEST_F(AvatarCacheTest, FailuresAreRememberedAsFarAsTheMarkerListsThemAndThenTheOldestGoes) {
     constexpr std::size_t kMost = CHttpAvatar::kMostListedDownloads;
     const auto nameOf = [](std::size_t i) { return "gone" + std::to_string(i) + ".png"; };
