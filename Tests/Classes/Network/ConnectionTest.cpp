@@ -294,6 +294,27 @@ TEST_F(ConnectionTest, RequestsThatPileUpPastTheBoundForAServerAreRefusedAndTheS
     EXPECT_TRUE(log.contains("Closing the game connection: more than"));
 }
 
+TEST_F(ConnectionTest, RequestsRefusedForALostServerLeaveTheNextConnectionOpen) {
+    hall.logIn();
+    hall.cut();
+    posts.take();
+    const PB::Packet request = requestOf(16384);
+    const size_t fitting = NetworkClient::kMostUnsentBytes / (kPacketFrame.headerSize + request.ByteSizeLong());
+    // The player comes back while the requests of the lost connection still wait for the network thread.
+    Roadblock roadblock(client);
+    sender.ConnectRoom({"127.0.0.1", hall.port(Server::Game)});
+    for (size_t i = 0; i <= fitting; ++i) sender.SendMsgToNetwork(&request);
+    roadblock.lift();
+
+    EXPECT_TRUE(hall.isConnected());
+    EXPECT_TRUE(data.m_bConnected);
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+    EXPECT_FALSE(log.contains("Closing the game connection"));
+    hall.forgetRequests();
+    sender.ChangeTable();
+    EXPECT_THAT(hall.commands(), ElementsAre(Command::ChangeTableRequest));
+}
+
 TEST_F(ConnectionTest, ARequestTooLargeForTheSendBufferIsRefused) {
     hall.connect();
     for (const size_t packetSize : {65533, 65532}) {
