@@ -269,6 +269,11 @@ void ScriptedHall::setReading(bool reading, Server server) {
     portOf(server).setReading(reading);
 }
 
+void ScriptedHall::narrowClientsSendBuffer(Server server) {
+    deliver();
+    portOf(server).narrowClientsSendBuffer();
+}
+
 bool ScriptedHall::isConnected(Server server) {
     settle();
     return portOf(server).isConnected();

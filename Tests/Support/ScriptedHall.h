@@ -89,6 +89,9 @@ public:
     void setListening(bool listening, Server server = Server::Game);
     // Stops reading what the client sends, or reads on.
     void setReading(bool reading, Server server = Server::Game);
+    // Leaves the system little room for what the client sends to the server, so that what the hall does not read
+    // waits in the client after a few KiB rather than megabytes.
+    void narrowClientsSendBuffer(Server server = Server::Game);
     bool isConnected(Server server = Server::Game);
     uint16_t port(Server server) const;
 

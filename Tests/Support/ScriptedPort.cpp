@@ -101,6 +101,23 @@ void ScriptedPort::transfer() {
     if (count == 0 || errno != EAGAIN) cut();
 }
 
+void ScriptedPort::narrowClientsSendBuffer() const {
+    sockaddr_in client{};
+    socklen_t size = sizeof client;
+    ASSERT_EQ(getpeername(m_connection, reinterpret_cast<sockaddr*>(&client), &size), 0) << "errno " << errno;
+    // The client's end is the socket whose own port is the hall's peer, and whose peer is this port.
+    for (int socket = 0; socket < 1024; ++socket) {
+        sockaddr_in peer{};
+        socklen_t peerSize = sizeof peer;
+        if (socket == m_connection || getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
+        if (ntohs(peer.sin_port) != m_number || portOf(socket) != ntohs(client.sin_port)) continue;
+        const int smallest = 1;
+        ASSERT_EQ(setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &smallest, sizeof smallest), 0) << "errno " << errno;
+        return;
+    }
+    FAIL() << "the client's end of the connection is not in this process";
+}
+
 bool ScriptedPort::acceptNext() {
     const int connection = m_listener >= 0 ? accept4(m_listener, nullptr, nullptr, kSocketFlags) : -1;
     if (connection < 0) return false;

@@ -19,6 +19,9 @@ public:
 
     // A port that stops reading leaves what the client sends in the system's buffers, and then in the client.
     void setReading(bool reading) { m_reading = reading; }
+    // The client runs in this process: its end of the connection is found and given the smallest send buffer that the
+    // system allows, so that what is left unread soon waits in the client rather than in megabytes of the system's.
+    void narrowClientsSendBuffer() const;
 
     void queue(std::string_view bytes);
     // What is queued and not yet taken by the system.

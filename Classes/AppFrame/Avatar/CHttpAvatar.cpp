@@ -35,7 +35,7 @@ constexpr std::size_t kDigestLength = 32;
 // Each name that the downloading marker lists takes this much of it.
 constexpr std::size_t kMarkerEntrySize =
     kDigestLength + kHeadExtension.size() + std::string_view(kMarkerSeparator).size();
-static_assert(CHttpAvatar::kMostListedDownloads * kMarkerEntrySize <= kMaxMarkerSize);
+static_assert((CHttpAvatar::kMostListedDownloads + CHttpAvatar::kMostDownloads) * kMarkerEntrySize <= kMaxMarkerSize);
 
 // A head is kept under the digest of its address.
 std::string headFileName(const std::string& fullUrl) {
@@ -139,17 +139,17 @@ void CHttpAvatar::loadImage(const DownloadInfo& info) {
 }
 
 void CHttpAvatar::waitToLoad(const DownloadInfo& info) {
-    const bool isWaiting = std::ranges::any_of(
-        m_vcWaitingDownloads, [&](const DownloadInfo& waiting) { return waiting.m_strFileName == info.m_strFileName; });
-    if (isWaiting) return;
+    // Asked for again, it is asked for last.
+    std::erase_if(m_vcWaitingDownloads,
+                  [&](const DownloadInfo& waiting) { return waiting.m_strFileName == info.m_strFileName; });
     m_vcWaitingDownloads.push_back(info);
     if (m_vcWaitingDownloads.size() > kMostWaitingDownloads) m_vcWaitingDownloads.pop_front();
 }
 
 void CHttpAvatar::loadWaiting() {
     while (m_uDownloadsUnderWay < kMostDownloads && !m_vcWaitingDownloads.empty()) {
-        const DownloadInfo info = std::move(m_vcWaitingDownloads.front());
-        m_vcWaitingDownloads.pop_front();
+        const DownloadInfo info = std::move(m_vcWaitingDownloads.back());
+        m_vcWaitingDownloads.pop_back();
         // It may have been fetched, or have failed, under another address of the same picture since.
         if (!CheckUrlIsInDownLoading(info.m_strFileName) && !FindAvatarFileAtDisk(info.m_strLocalPath)) loadImage(info);
     }
@@ -166,7 +166,7 @@ void CHttpAvatar::handleDownload(DownloadInfo& info, const HttpResponse& respons
         // The name stays on the list, so that this run does not ask for the picture again.
         engine::log("request avatar failed, code={}, error={}", response.status, response.error);
         m_vcFailedDownloads.push_back(info.m_strFileName);
-        if (m_vcDownloading.size() > kMostListedDownloads) {
+        if (m_vcFailedDownloads.size() > kMostListedDownloads) {
             PopAUrl(m_vcFailedDownloads.front());
             m_vcFailedDownloads.erase(m_vcFailedDownloads.begin());
         }

@@ -26,12 +26,14 @@ public:
     // list in view, and each download holds a connection and a reply of up to HttpClient::kLargestBody: 8 hold 128 MiB
     // at most. A picture asked for while they are under way waits, and is fetched when one of them ends.
     static constexpr std::size_t kMostDownloads = 8;
-    // No more pictures wait at once: several screens' worth of heads. Past that, the one waiting longest is forgotten,
+    // No more pictures wait at once: several screens' worth of heads. The one asked for last is fetched first, since
+    // a list scrolled past its rows shows those asked for last. Past the bound, the one waiting longest is forgotten,
     // and is fetched when it is asked for again.
     static constexpr std::size_t kMostWaitingDownloads = 64;
     // The downloading marker lists the downloads under way and those that failed, which this run does not ask for
-    // again: no more names than the launch reads back of it. Past that, the oldest failure goes from the list.
-    static constexpr std::size_t kMostListedDownloads = 249;
+    // again. No more failures are listed than leave room, beside the downloads under way, in what the launch reads back
+    // of the marker. Past that, the oldest failure goes from the list.
+    static constexpr std::size_t kMostListedDownloads = 241;
 
     static CHttpAvatar* ShareHttpAvatar();
 
@@ -89,7 +91,7 @@ private:
     std::vector<std::string> m_vcDownloading;     // file names, oldest first
     std::vector<std::string> m_vcFailedDownloads; // those of m_vcDownloading whose download failed, oldest first
     std::size_t m_uDownloadsUnderWay = 0;
-    std::deque<DownloadInfo> m_vcWaitingDownloads; // asked for while kMostDownloads were under way, oldest first
+    std::deque<DownloadInfo> m_vcWaitingDownloads; // asked for while kMostDownloads were under way, the latest ask last
     std::vector<std::future<void>> m_vcUploads;
     std::atomic<bool> m_bStopUploads = false;
 };

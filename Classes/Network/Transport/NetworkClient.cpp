@@ -69,7 +69,9 @@ void NetworkClient::SendMsgToNetwork(const PB::Packet& packet) {
     Link* const link = linkOf(commandOf(packet));
     const size_t bytes = link ? kPacketFrame.headerSize + packet.ByteSizeLong() : 0;
     if (link && link->posted + bytes > kMostUnsentBytes) {
-        if (!link->overrun.exchange(true)) postErrand([link] { loseOverrun(*link); });
+        if (!link->overrun.exchange(true)) {
+            postErrand([link, connection = link->connection.load()] { loseOverrun(*link, connection); });
+        }
         return;
     }
     thread().post(this, packet.command(),
@@ -166,6 +168,7 @@ void NetworkClient::ConnectTarnwick() {
 
 void NetworkClient::connect(Link& link, const std::string& host, uint32_t port, Slots slots) {
     // An open predecessor reports its end as it goes.
+    ++link.connection;
     link.socket = std::make_unique<XmppSocket>(true);
     link.received.clear();
     link.waiting = false;

@@ -57,6 +57,8 @@ private:
         // thread.
         std::atomic<size_t> posted = 0;
         std::atomic<bool> overrun = false;
+        // Counts the connects, so that a refusal is held against the connection it was made for. Any thread.
+        std::atomic<uint64_t> connection = 0;
 
         bool isOpen() const { return socket && socket->state() == AsyncSocket::State::Open; }
     };
@@ -116,7 +118,7 @@ private:
     template <class Body>
     std::optional<size_t> buildFrame(FrameFormat format, uint32_t command, const Body& body);
     static bool write(Link& link, const char* frame, size_t length);
-    static void loseOverrun(Link& link);
+    static void loseOverrun(Link& link, uint64_t connection);
 
     // Reading
     void read(Link& link, Cutter cutter);

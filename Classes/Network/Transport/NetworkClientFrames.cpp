@@ -76,10 +76,11 @@ bool NetworkClient::write(Link& link, const char* frame, size_t length) {
     return true;
 }
 
-// The requests refused for the link are lost, and so is the link, as when a write fails.
-void NetworkClient::loseOverrun(Link& link) {
+// The requests refused for the link are lost, and so is the connection that it had when they were refused, as when a
+// write fails. A newer one, which the player may have come back on since, is kept.
+void NetworkClient::loseOverrun(Link& link, uint64_t connection) {
     link.overrun = false;
-    if (!link.isOpen()) return;
+    if (link.connection != connection || !link.isOpen()) return;
     engine::log("Closing the {} connection: more than {} bytes wait for it", link.name, kMostUnsentBytes);
     link.socket->Close();
 }

@@ -2,6 +2,7 @@
 #include "Classes/AppFrame/Avatar/CHttpAvatar.h"
 #include "Classes/AppFrame/Avatar/FileUtils.h"
 #include "Classes/AppFrame/Notifications.h"
+#include "Classes/AppFrame/Text/StrUtils.h"
 #include "Classes/State/CDataManager.h"
 #include "Platform/Engine/Services/Files.h"
 #include "Platform/Engine/Services/Md5.h"
@@ -171,6 +172,41 @@ TEST_F(AvatarCacheTest, NoMoreDownloadsAreUnderWayAtOnceThanTheBoundAndTheRestWa
     EXPECT_THAT(arrivals.take(), SizeIs(1));
 }
 
+TEST_F(AvatarCacheTest, TheHeadAskedForLastIsFetchedFirstWhenADownloadEnds) {
+    constexpr std::size_t kMost = CHttpAvatar::kMostDownloads;
+    constexpr std::size_t kAsked = kMost + 4;
+    const auto nameOf = [](std::size_t i) { return std::to_string(i) + ".png"; };
+    const auto fetched = [&] {
+        std::vector<std::string> paths;
+        for (const WebRequest& request : web.requests()) {
+            if (request.path.ends_with(".png")) paths.push_back(request.path);
+        }
+        return paths;
+    };
+    for (std::size_t i = 0; i < kAsked; ++i) {
+        web.reply("/" + nameOf(i), picture);
+        web.hold("/" + nameOf(i));
+    }
+    launch();
+
+    // As in a list scrolled quickly to its end, and back by one row: the rows in view asked last.
+    for (std::size_t i = 0; i < kAsked; ++i) cache().pictureOf(nameOf(i));
+    cache().pictureOf(nameOf(kMost + 1));
+    player.waitUntil([&] { return fetched().size() >= kMost; });
+
+    const std::size_t order[] = {kMost + 1, kMost + 3, kMost + 2, kMost};
+    for (std::size_t done = 0; done < std::size(order); ++done) {
+        web.release("/" + nameOf(done));
+        player.waitUntil([&] { return fetched().size() > kMost + done; });
+        player.waitFrames(3);
+        ASSERT_THAT(fetched(), SizeIs(kMost + done + 1)) << "one download ends, and one begins";
+        EXPECT_EQ(fetched().back(), "/" + nameOf(order[done])) << done;
+    }
+    for (std::size_t i = 0; i < kAsked; ++i) web.release("/" + nameOf(i));
+    player.waitUntil([&] { return saved(kDownloading) == ""; });
+    EXPECT_THAT(arrivals.take(), SizeIs(kAsked));
+}
+
 TEST_F(AvatarCacheTest, FailuresAreRememberedAsFarAsTheMarkerListsThemAndThenTheOldestGoes) {
     constexpr std::size_t kMost = CHttpAvatar::kMostListedDownloads;
     const auto nameOf = [](std::size_t i) { return "gone" + std::to_string(i) + ".png"; };
@@ -184,6 +220,25 @@ TEST_F(AvatarCacheTest, FailuresAreRememberedAsFarAsTheMarkerListsThemAndThenThe
     ask(nameOf(0));
     EXPECT_THAT(web.requestsFor("/" + nameOf(1)), SizeIs(1));
     EXPECT_THAT(web.requestsFor("/" + nameOf(0)), SizeIs(2));
+}
+
+TEST_F(AvatarCacheTest, TheLaunchReadsBackAMarkerThatListsAsManyFailuresAndDownloadsAsItCan) {
+    constexpr std::size_t kFailures = CHttpAvatar::kMostListedDownloads;
+    constexpr std::size_t kUnderWay = CHttpAvatar::kMostDownloads;
+    const auto nameOf = [](std::size_t i) { return "gone" + std::to_string(i) + ".png"; };
+    for (std::size_t i = kFailures; i < kFailures + kUnderWay; ++i) web.hold("/" + nameOf(i));
+    launch();
+    for (std::size_t i = 0; i < kFailures + kUnderWay; ++i) ask(nameOf(i));
+
+    std::vector<std::string> listed;
+    StrUtils::SplitStringA(saved(kDownloading).value_or(""), kSeparator, listed);
+    ASSERT_THAT(listed, SizeIs(kFailures + kUnderWay));
+    // What a download that the process did not live to finish leaves.
+    for (const std::string& name : listed) save(name, picture.substr(0, 10));
+    cache().DeleteAllDownLoadingFile();
+    for (const std::string& name : listed) EXPECT_FALSE(saved(name)) << name;
+
+    for (std::size_t i = kFailures; i < kFailures + kUnderWay; ++i) web.release("/" + nameOf(i));
 }
 
 TEST_F(AvatarCacheTest, NothingIsFetchedWithoutAFolderAndOnlyMineWithTheSwitchOff) {

@@ -87,6 +87,43 @@ TEST_F(ConnectionTest, HeartbeatFollowsTheConnectionAndStartsAnewWithTheNext) {
     EXPECT_EQ(hall.awaitHeartbeats(3), 3);
 }
 
+TEST_F(ConnectionTest, AHeartbeatThatFindsTheServerLostEndsItsChain) {
+    hall.logIn();
+    EXPECT_EQ(hall.awaitHeartbeats(1), 1);
+    hall.setReading(false);
+    hall.narrowClientsSendBuffer();
+    // Requests that stay within the bound even if none of them leaves the client, so that a heartbeat passes it.
+    PB::Packet request = makePacket(Command::SingleChatMsg);
+    request.set_serialized(std::string(65000, 'x'));
+    const size_t frame = kPacketFrame.headerSize + request.ByteSizeLong();
+    for (size_t written = frame; written <= NetworkClient::kMostUnsentBytes; written += frame) {
+        sender.SendMsgToNetwork(&request);
+        awaitNetworkThread();
+    }
+    receiver.PopRecvPacketQueue();
+    ASSERT_TRUE(data.m_bConnected);
+    const size_t mostBeats = NetworkClient::kMostUnsentBytes / ScriptedHall::frame(Command::Heartbeat).size();
+    for (size_t beats = 0; data.m_bConnected && beats < mostBeats; ++beats) {
+        client.thread().advanceClock(30s);
+        awaitNetworkThread();
+        receiver.PopRecvPacketQueue();
+    }
+    ASSERT_FALSE(data.m_bConnected);
+    EXPECT_TRUE(log.contains("Closing the game connection: it leaves more than"));
+
+    // A chain that went on would beat 15 seconds into the next connection, and every 30 seconds from then. A second at
+    // a time, the next connection's own beats at 0, 30, 60 and 90 seconds come well before or after any step.
+    client.thread().advanceClock(15s);
+    hall.setReading(true);
+    const int before = hall.heartbeats();
+    hall.connect();
+    for (int second = 1; second <= 105; ++second) {
+        client.thread().advanceClock(1s);
+        hall.settle();
+    }
+    EXPECT_EQ(hall.heartbeats() - before, 4) << "in the first 105 seconds of the next connection";
+}
+
 TEST_F(ConnectionTest, FramesAreALittleEndianLengthAndAPacket) {
     // What the hall writes the client reads, and the hall reads the client with the same format.
     EXPECT_EQ(ScriptedHall::frame(Command::Heartbeat), std::string("\x06\0\0\0\x08\0\x10\xB3\x9C\x01", 10));
@@ -292,6 +329,27 @@ TEST_F(ConnectionTest, RequestsThatPileUpPastTheBoundForAServerAreRefusedAndTheS
     EXPECT_FALSE(data.m_bConnected);
     EXPECT_EQ(posts.take(), Posts{kStateChange});
     EXPECT_TRUE(log.contains("Closing the game connection: more than"));
+}
+
+TEST_F(ConnectionTest, RequestsRefusedForALostServerLeaveTheNextConnectionOpen) {
+    hall.logIn();
+    hall.cut();
+    posts.take();
+    const PB::Packet request = requestOf(16384);
+    const size_t fitting = NetworkClient::kMostUnsentBytes / (kPacketFrame.headerSize + request.ByteSizeLong());
+    // The player comes back while the requests of the lost connection still wait for the network thread.
+    Roadblock roadblock(client);
+    sender.ConnectRoom({"127.0.0.1", hall.port(Server::Game)});
+    for (size_t i = 0; i <= fitting; ++i) sender.SendMsgToNetwork(&request);
+    roadblock.lift();
+
+    EXPECT_TRUE(hall.isConnected());
+    EXPECT_TRUE(data.m_bConnected);
+    EXPECT_EQ(posts.take(), Posts{kStateChange});
+    EXPECT_FALSE(log.contains("Closing the game connection"));
+    hall.forgetRequests();
+    sender.ChangeTable();
+    EXPECT_THAT(hall.commands(), ElementsAre(Command::ChangeTableRequest));
 }
 
 TEST_F(ConnectionTest, ARequestTooLargeForTheSendBufferIsRefused) {
