@@ -4,7 +4,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_GLYPH_H
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -39,16 +38,14 @@ int ceilOfPixels(FT_Pos distance) {
 // decode and to scale (some 170 us, against 12 to 40 us for an outline glyph), so that a frame draws up to 128 of them.
 // The busiest frames of the game's own screens draw about a hundred glyphs, a screen repeating few letters, so that
 // they are whole in their first frame; a horn of 1,228 distinct emoji, which held one frame for half a second, is drawn
-// over nine frames, and one of 4,000 distinct Chinese characters over four. An outline that waits is read and hinted
-// in its own frame all the same, since its advance is known only then, and kept, so that only its drawing waits.
+// over nine frames, and one of 4,000 distinct Chinese characters over four. A glyph that waits is measured at once all
+// the same, from what costs little to read: a picture's metrics, an outline's unhinted advance.
 constexpr int kFrameGlyphWork = 1024;
 constexpr int kColourGlyphWork = 8;
 
 struct Waiting {
     Face* face;
     unsigned index;
-    // As read for its advance, for an outline glyph; a colour glyph's picture is read only when it is drawn.
-    FT_Glyph outline;
 };
 
 // Counted rather than timed, so that the same text is drawn in the same frames on any machine.
@@ -71,6 +68,18 @@ bool read(FT_Face face, unsigned index, Face::Glyph& glyph) {
     if (FT_Load_Glyph(face, index, loadFlagsOf(face)) != 0) return false;
     ++glyph.loads;
     return true;
+}
+
+// Into the face's slot, as little of the glyph as gives its advance as drawn: a picture's metrics, which come without
+// the picture; an outline unscaled, which leaves out the costly scaling and hinting of every point. Light hinting
+// leaves an outline's advance as it is but for rounding it to whole pixels, so that it is the unhinted one rounded.
+std::optional<int> cheapAdvanceOf(FT_Face face, unsigned index, double scale) {
+    if (FT_HAS_COLOR(face)) {
+        if (FT_Load_Glyph(face, index, loadFlagsOf(face) | FT_LOAD_BITMAP_METRICS_ONLY) != 0) return std::nullopt;
+        return static_cast<int>(std::lround(face->glyph->metrics.horiAdvance * scale / 64));
+    }
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0) return std::nullopt;
+    return static_cast<int>((FT_MulFix(face->glyph->metrics.horiAdvance, face->size->metrics.x_scale) + 32) >> 6);
 }
 
 struct Ink {
@@ -178,14 +187,18 @@ Image scaled(const FT_Bitmap& bitmap, int width, int height) {
     return to;
 }
 
-// The picture of a glyph as FreeType draws it, its top left `left` and `top` from the pen, premultiplied, scaled, and
-// cut down to its ink and a clear pixel all round.
-std::optional<Ink> inkOf(const FT_Bitmap& bitmap, int left, int top, double scale) {
+// The picture of the glyph that the face's slot holds, as FreeType draws it, premultiplied, scaled, and cut down to its
+// ink and a clear pixel all round.
+std::optional<Ink> inkOf(FT_Face face, double scale) {
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return std::nullopt;
+    const FT_Bitmap& bitmap = slot->bitmap;
     const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
     const bool isKnown = bitmap.pixel_mode == FT_PIXEL_MODE_BGRA || bitmap.pixel_mode == FT_PIXEL_MODE_GRAY;
     if (width == 0 || height == 0 || !isKnown) return std::nullopt;
 
     Image whole;
+    int left = slot->bitmap_left, top = slot->bitmap_top;
     if (scale != 1) {
         if (bitmap.width * bitmap.rows > kLargestScaled) return std::nullopt;
         whole = scaled(bitmap, std::max(1, static_cast<int>(std::lround(width * scale))),
@@ -223,20 +236,6 @@ std::optional<Ink> inkOf(const FT_Bitmap& bitmap, int left, int top, double scal
         }
     }
     return ink;
-}
-
-// Of the glyph that the face's slot holds.
-std::optional<Ink> inkOf(FT_Face face, double scale) {
-    FT_GlyphSlot slot = face->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return std::nullopt;
-    return inkOf(slot->bitmap, slot->bitmap_left, slot->bitmap_top, scale);
-}
-
-// Of an outline kept from the slot, drawn as it would have been there. The outline becomes its picture.
-std::optional<Ink> inkOf(FT_Glyph& outline) {
-    if (FT_Glyph_To_Bitmap(&outline, FT_RENDER_MODE_LIGHT, nullptr, 1) != 0) return std::nullopt;
-    const auto* const drawn = reinterpret_cast<const FT_BitmapGlyphRec*>(outline);
-    return inkOf(drawn->bitmap, drawn->left, drawn->top, 1);
 }
 
 hb_position_t advanceOf(hb_font_t*, void* face, hb_codepoint_t index, void*) {
@@ -284,9 +283,6 @@ Face::Face(FT_Face face, int pixelSize) : m_face(face) {
 }
 
 Face::~Face() {
-    for (const Waiting& waiting : glyphWork().waiting) {
-        if (waiting.face == this) FT_Done_Glyph(waiting.outline);
-    }
     std::erase_if(glyphWork().waiting, [this](const Waiting& waiting) { return waiting.face == this; });
     hb_font_destroy(m_shaper);
     FT_Done_Face(m_face);
@@ -296,12 +292,12 @@ void Face::startFrame() {
     GlyphWork& work = glyphWork();
     work.left = kFrameGlyphWork;
     while (!work.waiting.empty() && work.left > 0) {
-        const auto [face, index, outline] = work.waiting.front();
+        const auto [face, index] = work.waiting.front();
         work.waiting.pop_front();
         Glyph& glyph = face->m_glyphs.at(index);
         work.left -= workOf(glyph);
-        if (outline || read(face->m_face, index, glyph)) {
-            face->draw(index, glyph, outline);
+        if (read(face->m_face, index, glyph)) {
+            face->draw(index, glyph);
         } else {
             glyph.isDrawn = true;
         }
@@ -317,34 +313,27 @@ const Face::Glyph& Face::glyph(unsigned index) {
     Glyph& glyph = m_glyphs[index];
     glyph.isColoured = FT_HAS_COLOR(m_face);
     GlyphWork& work = glyphWork();
-    const bool drawsNow = work.left > 0;
-    // A picture's metrics come without its picture, which is the costly part to read. An outline's advance comes only
-    // with the outline, hinted.
-    const bool readsMetrics = !drawsNow && glyph.isColoured;
-    const bool isRead = readsMetrics
-                            ? FT_Load_Glyph(m_face, index, loadFlagsOf(m_face) | FT_LOAD_BITMAP_METRICS_ONLY) == 0
-                            : read(m_face, index, glyph);
-    if (!isRead) {
+    if (work.left <= 0) {
+        const std::optional<int> advance = cheapAdvanceOf(m_face, index, m_scale);
+        glyph.advance = advance.value_or(0);
+        glyph.isDrawn = !advance;
+        if (advance) work.waiting.push_back({this, index});
+        return glyph;
+    }
+    if (!read(m_face, index, glyph)) {
         glyph.isDrawn = true;
         return glyph;
     }
     glyph.advance = glyph.isColoured ? static_cast<int>(std::lround(m_face->glyph->metrics.horiAdvance * m_scale / 64))
                                      : ceilOfPixels(m_face->glyph->metrics.horiAdvance);
-    FT_Glyph outline = nullptr;
-    // An outline that cannot be kept is drawn now rather than read again.
-    if (drawsNow || (!glyph.isColoured && FT_Get_Glyph(m_face->glyph, &outline) != 0)) {
-        work.left -= workOf(glyph);
-        draw(index, glyph);
-    } else {
-        work.waiting.push_back({this, index, outline});
-    }
+    work.left -= workOf(glyph);
+    draw(index, glyph);
     return glyph;
 }
 
-void Face::draw(unsigned index, Glyph& glyph, FT_Glyph outline) {
+void Face::draw(unsigned index, Glyph& glyph) {
     glyph.isDrawn = true;
-    std::optional<Ink> ink = outline ? inkOf(outline) : inkOf(m_face, m_scale);
-    FT_Done_Glyph(outline);
+    std::optional<Ink> ink = inkOf(m_face, m_scale);
     if (!ink) return;
 
     glyph.bounds = {ink->left, ink->top - ink->image.height, ink->image.width, ink->image.height};

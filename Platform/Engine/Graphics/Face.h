@@ -8,7 +8,6 @@
 #include <unordered_map>
 
 using FT_Face = struct FT_FaceRec_*;
-using FT_Glyph = struct FT_GlyphRec_*;
 using hb_font_t = struct hb_font_t;
 
 namespace engine {
@@ -48,8 +47,8 @@ public:
 
 private:
     Face(FT_Face face, int pixelSize);
-    // From the glyph that the face's slot holds, or else from `outline`, kept from that slot, which it frees.
-    void draw(unsigned index, Glyph& glyph, FT_Glyph outline = nullptr);
+    // From the glyph that the face's slot holds.
+    void draw(unsigned index, Glyph& glyph);
 
     FT_Face m_face;
     // 1 for an outline face; for a face of pictures, the size over that of its pictures.

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Graphics/TextLayout.h"
 #include "Tests/Platform/Engine/StageTest.h"
 
+#include <set>
 #include <utf8.h>
 
 using namespace engine;
@@ -96,6 +97,43 @@ TEST_F(NewGlyphsTest, ManyNewOutlinesAreDrawnOverTheNextFramesAsTheyWouldBeAtOnc
         if (at % 1000 == 999) frame();
     }
     EXPECT_EQ(differ, 0u) << "of " << characters.size();
+}
+
+// A glyph that waits is measured at once from less than its drawing reads. Its advance must be the one that its drawing
+// gives, or the text would move when it is drawn: in every face of outlines, at small and large sizes, for every
+// letter, mark and sign that the faces have, composites whose advance is a part's among them (U+02CD in Fallback).
+TEST_F(NewGlyphsTest, AGlyphThatWaitsHasTheAdvanceOfOneDrawnAtOnce) {
+    const std::u32string spending = charactersOf("fonts/Fallback.ttc", 0x4E00, 1100);
+    for (const char* file : {"fonts/Regular.ttf", "fonts/Bold.ttf", "fonts/Fallback.ttc", "fonts/Devanagari.ttf",
+                             "fonts/Tamil.ttf", "fonts/Malayalam.ttf"}) {
+        for (const int size : {12, 25, 52}) {
+            SCOPED_TRACE(testing::Message() << file << " at " << size);
+            const std::unique_ptr<Face> later = Face::open(file, size), now = Face::open(file, size);
+            std::set<unsigned> indices;
+            for (char32_t character = 0x20; character < 0x3400; ++character) indices.insert(later->indexOf(character));
+
+            frame();
+            const std::unique_ptr<Face> spender = Face::open("fonts/Fallback.ttc", 40);
+            for (const char32_t character : spending) spender->glyph(spender->indexOf(character));
+            std::size_t waited = 0;
+            for (const unsigned index : indices) waited += later->glyph(index).isDrawn ? 0 : 1;
+            EXPECT_EQ(waited, indices.size());
+            for (int frames = 0; frames < 100; ++frames) frame();
+
+            std::size_t differ = 0, at = 0;
+            for (const unsigned index : indices) {
+                const Face::Glyph& waiting = later->glyph(index);
+                const Face::Glyph& drawn = now->glyph(index);
+                EXPECT_TRUE(waiting.isDrawn && drawn.isDrawn);
+                if (waiting.advance != drawn.advance) {
+                    ++differ;
+                    ADD_FAILURE() << "glyph " << index << ": " << waiting.advance << " against " << drawn.advance;
+                }
+                if (++at % 500 == 0) frame();
+            }
+            EXPECT_EQ(differ, 0u) << "of " << indices.size();
+        }
+    }
 }
 
 // Reading a glyph's outline or picture is most of what it costs: it is read once, whether it is drawn in the frame
