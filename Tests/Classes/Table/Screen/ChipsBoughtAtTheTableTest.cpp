@@ -156,4 +156,29 @@ TEST_F(ChipsBoughtAtTheTableTest, WhatTheHallSentBeforeThePurchaseIsNotChargedAg
     player.shot("bought-before-the-result");
 }
 
+// Free chips given before the purchase are in its total; those given after it are told as ever, to any seat.
+TEST_F(ChipsBoughtAtTheTableTest, AChipsBonusSentBeforeThePurchaseLeavesItsTotalStanding) {
+    const auto bonusTo = [](int seat, int64_t total) {
+        GameServer::ChipsBonusInfo bonus;
+        bonus.set_isloginbonus(false);
+        bonus.set_userid(idOf(seat));
+        bonus.set_bonuschips(1100);
+        bonus.set_totalchips(total);
+        return ScriptedHall::frame(Command::ChipsBonusInfo, bonus);
+    };
+    enter();
+    const int64_t relieved = ScriptedHall::kMyChips - kBoot + 1100;
+    hall.sendBytes(ScriptedHall::logicFrame(handOf<TarrowServerGameStart>(kEverybody)) + bonusTo(kMe, relieved) +
+                   bonusTo(kRavi, 2000) + purchaseFrame(relieved + kBought));
+    expectMyChips(relieved + kBought);
+    waitForTheDeal();
+    waitUntilPlayed();
+    expectMyChips(relieved + kBought);
+    EXPECT_EQ(chipsAt(kLeft), "$2000");
+
+    hall.sendBytes(bonusTo(kMe, relieved + kBought + 1100));
+    waitUntilPlayed();
+    expectMyChips(relieved + kBought + 1100);
+}
+
 } // namespace
