@@ -92,10 +92,12 @@ public:
     void UpdateAvatarNewGiftIdByUserId(uint64_t userID, int32_t giftID, uint64_t giftIndex);
 
     // Scores at my table. Those that take a seat return its new value, and do nothing but return 0 for an empty one.
-    // The record that it came in is the table's (NetworkMsgReceiver); by default it came after every purchase.
+    // The record that a result or a bonus came in is the table's (NetworkMsgReceiver); by default it came after every
+    // purchase.
     void UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop,
                                uint64_t record = std::numeric_limits<uint64_t>::max());
-    void UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus);
+    void UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus,
+                               uint64_t record = std::numeric_limits<uint64_t>::max());
     void ModifyUserTotalScore(const GameServer::GameServerPresentScoreResponse& present);
     int64_t ModifyUserTotalScore(int64_t amountSpent, int32_t seat);
     int64_t ModifyUserTakeinLeftScore(int64_t amountStaked, int32_t seat);

@@ -162,7 +162,9 @@ void CDataManager::UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& sto
     }
 }
 
-void CDataManager::UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus) {
+void CDataManager::UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus, uint64_t record) {
+    // A total told before a purchase that has come in since is short of what I bought.
+    if (isMe(bonus.userid()) && isInMyToldTotal(record)) return;
     for (auto& [seat, entry] : m_mapMyTableUserInfo) {
         if (entry.m_uUserID == bonus.userid()) entry.m_llTotalScore = bonus.totalchips();
     }

@@ -124,6 +124,7 @@ private:
     void askAboutTournamentRooms();
     void OnNotificationTournamentRoomListResponse() { askAboutTournamentRooms(); }
     void OnNotificationUpdateRoomConfig();
+    void replayPendingCommand();
     void CallBackConnectedStateChange() override;
     void CallBackLoginResponse(const GameServer::LoginResponse& response) override;
     void CallBackEnterGameResponse(const GameServer::GameServerEnterGameResponse& response) override;
@@ -167,5 +168,6 @@ private:
 
     int m_iPressCount = 0;                   // since the player was last told that the connection is down
     int m_iPendingCommand = kLobbyNoCommand; // never cleared: every later login answer replays it
+    bool m_bReplayingCommand = false;        // while a hall's answer runs the pending command again
     std::size_t m_uTournamentConfigAnswers = 0;
 };

@@ -107,6 +107,15 @@ void CMainMenuVEZ::showComingSoon() {
     showToast("coming soon", kUntilTouched);
 }
 
+// A hall's answer runs the player's last command again, and may come any number of times: what the command asks then
+// is what the hall's own messages make the client ask, and keeps to the waits. Nothing is lost by that, since the end
+// of a connection ends every wait, and an answer after a reconnect finds none.
+void CMainMenuVEZ::replayPendingCommand() {
+    const bool replaying = std::exchange(m_bReplayingCommand, true);
+    HanleTouchEventByIndex(m_iPendingCommand);
+    m_bReplayingCommand = replaying;
+}
+
 // The connection
 
 void CMainMenuVEZ::CallBackConnectedStateChange() {
@@ -119,7 +128,7 @@ void CMainMenuVEZ::CallBackConnectedStateChange() {
 void CMainMenuVEZ::CallBackLoginResponse(const LoginResponse& response) {
     closeLoading();
     if (!clientState().m_bConnected || m_iPendingCommand != kLobbyNoCommand) {
-        HanleTouchEventByIndex(m_iPendingCommand);
+        replayPendingCommand();
     } else if (response.has_channelupdatetype()) {
         showUpdateDialog(response);
     }
@@ -163,7 +172,7 @@ void CMainMenuVEZ::openRoomList(EnumGameType gameType, LobbyCommand list) {
 
 void CMainMenuVEZ::CallBackEnterGameResponse(const GameServerEnterGameResponse& response) {
     closeLoading();
-    if (response.result() == 0) HanleTouchEventByIndex(m_iPendingCommand);
+    if (response.result() == 0) replayPendingCommand();
 }
 
 // Tournaments
@@ -174,8 +183,10 @@ void CMainMenuVEZ::onTournament() {
     if (tournamentRooms().empty()) {
         // What was awaited is asked for again, since an answer that was lost would keep the list shut until the
         // connection ends: the kinds of the answer to this request, and the rooms of their lists.
-        clientState().m_awaitedTournamentRoomLists.clear();
-        clientState().m_awaitedTournamentRooms.clear();
+        if (!m_bReplayingCommand) {
+            clientState().m_awaitedTournamentRoomLists.clear();
+            clientState().m_awaitedTournamentRooms.clear();
+        }
         sender().GetTournamentGameType(GAME_TYPE_TARROW_TOURNAMENT);
     } else {
         OnRequestTournamentGameInfo();
@@ -185,7 +196,7 @@ void CMainMenuVEZ::onTournament() {
 // The player's opening of the list asks about every room that it shows, also one whose answer is awaited, since an
 // answer that was lost would keep the list shut until the connection ends.
 void CMainMenuVEZ::OnRequestTournamentGameInfo() {
-    clientState().m_awaitedTournamentRooms.clear();
+    if (!m_bReplayingCommand) clientState().m_awaitedTournamentRooms.clear();
     askAboutTournamentRooms();
 }
 

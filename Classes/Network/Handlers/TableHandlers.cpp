@@ -42,7 +42,7 @@ void onTableChanged(const GameServerQuickStartResponse& response) {
 // A login bonus was applied on arrival.
 void onBonus(const ChipsBonusInfo& bonus) {
     if (!bonus.has_userid() || bonus.isloginbonus()) return;
-    clientState().UpdateMyTableUserInfo(bonus);
+    clientState().UpdateMyTableUserInfo(bonus, NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordNumber());
     postMessage(NOTIFICATION_BONUSCHIPS, bonus);
 }
 

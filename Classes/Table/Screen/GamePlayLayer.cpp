@@ -130,7 +130,10 @@ void GamePlayLayer::OnBounsChips(const GameServer::ChipsBonusInfo& bonus) {
             kBonusToastSeconds, true, true);
     }
     if (const std::optional<LogicSeat> seat = seatOfUser(bonus.userid())) {
-        ChangeAvatarScore(GetUISeatFromLogic(*seat), bonus.totalchips());
+        // My record lets the bonus stand only when no purchase has told my total since.
+        const SuserFullInfo* user = userAt(*seat);
+        const bool mine = user && clientState().isMe(bonus.userid());
+        ChangeAvatarScore(GetUISeatFromLogic(*seat), mine ? user->m_llTotalScore : bonus.totalchips());
     }
 }
 

@@ -47,7 +47,9 @@ void GamePlayLayerVEZ::OnNotificationTournamentChangePlacing() {
 
 void GamePlayLayerVEZ::OnNotificationTournamentResult(const TarrowTournamentResult& result) {
     CDataManager& state = clientState();
-    if (state.isMe(result.userid()) && state.m_iGameType == kGameTypeSitAndGo)
+    // A purchase that has told my total since already holds the prize.
+    const bool prizeTold = state.isInMyToldTotal(recordPlayed());
+    if (state.isMe(result.userid()) && state.m_iGameType == kGameTypeSitAndGo && !prizeTold)
         state.m_MyUserInfo.gainScore(result.winscore());
 
     if (!m_pResult->isRunning()) {

@@ -15,7 +15,8 @@ bool requireMySeat();
 // In my name. It shows when it comes back from the server.
 void sayAtTable(GameServer::EnumChatType type, const std::string& text);
 
-// The number of the table's record being played, which tells what came before what (NetworkMsgReceiver).
+// The number of the table's record being played, or outside one the number that the next record kept will have, which
+// tells what came before what (NetworkMsgReceiver).
 std::uint64_t recordPlayed();
 
 // In ascending order.

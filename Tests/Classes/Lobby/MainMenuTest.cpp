@@ -308,6 +308,38 @@ TEST_F(MainMenuTest, TheTapAfterALostTournamentAnswerAsksAgainAndOpensTheList) {
     }
 }
 
+// A login or enter-game answer runs the tap on Tournaments again, but what it asks is the hall's doing: a hall that
+// sends many of them has nothing awaited asked for again.
+TEST_F(MainMenuTest, AnswersThatRunTheTournamentTapAgainAskForNothingAwaited) {
+    Tournament::GetTournamentGameTypeResponse kinds;
+    kinds.set_gametype(kGameTypeTournament);
+    kinds.add_tournamentgametype(kTournamentKind);
+    const auto sendAnswersThatRunTheTapAgain = [&] {
+        for (int i = 0; i < 3; ++i) {
+            hall.send(Command::LoginResponse, *hall.loginAnswer);
+            answerEnterGame(GAME_TYPE_TARROW_TOURNAMENT);
+        }
+    };
+    logIn();
+    player.tap(kTournamentButton);
+    hall.send(Command::GetTournamentGameTypeResponse, kinds);
+    EXPECT_THAT(hall.all<Tournament::GetTournamentGameRoomListRequest>(), SizeIs(1));
+    hall.forgetRequests();
+    sendAnswersThatRunTheTapAgain();
+    EXPECT_THAT(hall.all<Tournament::GetTournamentGameTypeRequest>(), SizeIs(6));
+    hall.send(Command::GetTournamentGameTypeResponse, kinds);
+    EXPECT_THAT(hall.all<Tournament::GetTournamentGameRoomListRequest>(), IsEmpty());
+
+    sendTournamentRooms({11, 12});
+    EXPECT_THAT(roomsAskedAbout(), ElementsAre(11, 12));
+    hall.forgetRequests();
+    sendAnswersThatRunTheTapAgain();
+    EXPECT_THAT(roomsAskedAbout(), IsEmpty());
+    sendTournamentConfig(11);
+    hall.send(Command::LoginResponse, *hall.loginAnswer);
+    EXPECT_THAT(roomsAskedAbout(), ElementsAre(11)) << "a room no longer awaited is asked about as before";
+}
+
 TEST_F(MainMenuTest, LateTournamentConfigLeavesAnotherListAlone) {
     logIn();
     sendTournamentRooms({11});

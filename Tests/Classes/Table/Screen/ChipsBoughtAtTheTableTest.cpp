@@ -156,4 +156,56 @@ TEST_F(ChipsBoughtAtTheTableTest, WhatTheHallSentBeforeThePurchaseIsNotChargedAg
     player.shot("bought-before-the-result");
 }
 
+// Free chips given before the purchase are in its total; those given after it are told as ever, to any seat.
+TEST_F(ChipsBoughtAtTheTableTest, AChipsBonusSentBeforeThePurchaseLeavesItsTotalStanding) {
+    const auto bonusTo = [](int seat, int64_t total) {
+        GameServer::ChipsBonusInfo bonus;
+        bonus.set_isloginbonus(false);
+        bonus.set_userid(idOf(seat));
+        bonus.set_bonuschips(1100);
+        bonus.set_totalchips(total);
+        return ScriptedHall::frame(Command::ChipsBonusInfo, bonus);
+    };
+    enter();
+    const int64_t relieved = ScriptedHall::kMyChips - kBoot + 1100;
+    hall.sendBytes(ScriptedHall::logicFrame(handOf<TarrowServerGameStart>(kEverybody)) + bonusTo(kMe, relieved) +
+                   bonusTo(kRavi, 2000) + purchaseFrame(relieved + kBought));
+    expectMyChips(relieved + kBought);
+    waitForTheDeal();
+    waitUntilPlayed();
+    expectMyChips(relieved + kBought);
+    EXPECT_EQ(chipsAt(kLeft), "$2000");
+
+    hall.sendBytes(bonusTo(kMe, relieved + kBought + 1100));
+    waitUntilPlayed();
+    expectMyChips(relieved + kBought + 1100);
+}
+
+// A sit-and-go's prize goes to my chips as the hall sends my result: a purchase told after it holds it already.
+TEST_F(ChipsBoughtAtTheTableTest, ASitAndGoPrizeIsAddedToMyChipsOnceWhicheverComesFirst) {
+    constexpr int64_t kPrize = 9000;
+    TarrowTournamentResult result;
+    result.set_userid(idOf(kMe));
+    result.set_placing(1);
+    result.set_winscore(kPrize);
+    const std::string resultFrame = ScriptedHall::logicFrame(result);
+    const struct {
+        bool prizeFirst;
+        int64_t told, after;
+    } kCases[] = {{true, ScriptedHall::kMyChips + kPrize + kBought, ScriptedHall::kMyChips + kPrize + kBought},
+                  {false, ScriptedHall::kMyChips + kBought, ScriptedHall::kMyChips + kBought + kPrize}};
+    for (const auto& [prizeFirst, told, after] : kCases) {
+        SCOPED_TRACE(prizeFirst ? "the prize first" : "the purchase first");
+        data.m_MyUserInfo.m_llTotalScore = ScriptedHall::kMyChips;
+        enter(kEverybody, kGameTypeSitAndGo);
+        hall.sendBytes(prizeFirst ? resultFrame + purchaseFrame(told) : purchaseFrame(told) + resultFrame);
+        EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, told);
+        player.waitFor("Sit and Go 1st");
+        EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, after);
+        player.wait(0.3);
+        player.tap("OK");
+        player.waitUntilGone("resultLayer/bn_tr_ok.png");
+    }
+}
+
 } // namespace
