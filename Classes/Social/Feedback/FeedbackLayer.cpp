@@ -52,7 +52,8 @@ TextField* makeField(const FoolText& layout, VerticalAlign verticalAlign) {
 
 // Of a long description, as many of its last clusters as fit into kShownBytes, cut where the field would break a line,
 // so that the view never starts with a mark, or the rest of a conjunct, whose letter is cut off. They are looked for
-// in twice the bytes shown, more than any cluster takes, since those bytes may begin inside one.
+// in twice the bytes shown, since those bytes may begin inside one: enough to find where a cluster begins, or else
+// the last cluster alone.
 std::string viewOf(std::string_view description) {
     if (description.size() <= kShownBytes) return std::string(description);
     const FoolTextOption& field = kDescribeField.row();
