@@ -200,6 +200,17 @@ TEST_F(SeatStoriesTest, StrangersComingOneAfterAnotherAddNothingToTheAtlas) {
     EXPECT_EQ(headAt(kLeft), 799 % kBuiltInHeadCount);
 }
 
+TEST_F(SeatStoriesTest, ANewcomerGetsAHeadThatNobodyAtTheTableHasHoweverManyCameBefore) {
+    // Ravi has head 1, Meera 7, Dev 2 and Lata 11; those who came and went on the fifth seat hold none.
+    enter({kRavi, kMeera, kDev, kLata});
+    for (int round = 0; round < 60; ++round) {
+        seatStrangers(1, {kMe});
+        const std::optional<int> head = headAt(kTopLeft);
+        ASSERT_TRUE(head);
+        EXPECT_THAT((std::vector{1, 7, 2, 11}), testing::Not(Contains(*head))) << "newcomer " << round;
+    }
+}
+
 TEST_F(SeatStoriesTest, IStandUpInMidHandAndSitDownElsewhere) {
     enter({kRavi, kLata, kMe});
     deal({kRavi, kLata, kMe});
