@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <numeric>
 
@@ -111,6 +112,12 @@ void AvatarControl::RemoveHeadIndex(std::uint64_t userID) {
 
 void AvatarControl::RemoveAllHeadIndex(std::uint64_t exceptUserID) {
     std::erase_if(m_mapHeadIndex, [exceptUserID](const auto& entry) { return entry.first != exceptUserID; });
+}
+
+void AvatarControl::RemoveAllHeadIndex(const std::vector<std::uint64_t>& exceptUserIDs) {
+    std::erase_if(m_mapHeadIndex, [&](const auto& entry) {
+        return std::ranges::find(exceptUserIDs, entry.first) == exceptUserIDs.end();
+    });
 }
 
 std::string AvatarControl::headPicture(int headIndex) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct DownloadInfo;
 struct FoolImage;
@@ -34,6 +35,7 @@ public:
     static int GetUniqueHeadIndex(std::uint64_t userID, int index);
     static void RemoveHeadIndex(std::uint64_t userID);
     static void RemoveAllHeadIndex(std::uint64_t exceptUserID);
+    static void RemoveAllHeadIndex(const std::vector<std::uint64_t>& exceptUserIDs);
     static std::string headPicture(int headIndex);
     static std::string headPictureOf(std::uint64_t userID, int index) {
         return headPicture(GetUniqueHeadIndex(userID, index));

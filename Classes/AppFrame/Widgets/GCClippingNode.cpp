@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -53,6 +56,26 @@ std::optional<Image> maskedImage(const Texture& picture, const Texture& mask) {
     return masked;
 }
 
+// Into a picture that joins the others in the atlas.
+Ref<Texture> masking(const Ref<Texture>& picture, const Ref<Texture>& mask) {
+    std::optional<Image> masked = maskedImage(*picture, *mask);
+    if (!masked) return nullptr;
+    return make<Texture>(
+        picture->name(), std::move(*masked), [picture, mask] { return maskedImage(*picture, *mask); },
+        Texture::Packing::InAtlas);
+}
+
+bool isAsset(const Texture& picture) {
+    return !picture.name().empty() && !picture.name().starts_with('/');
+}
+
+// The assets' heads masked once for every node that shows them, since they are few. A table where one newcomer
+// follows another would otherwise add a copy of each newcomer's head to the atlas, until it had to start afresh.
+std::map<std::pair<std::string, std::string>, Ref<Texture>>& maskedAssets() {
+    static auto* const masked = new std::map<std::pair<std::string, std::string>, Ref<Texture>>;
+    return *masked;
+}
+
 } // namespace
 
 GCClippingNode* GCClippingNode::create(std::string_view file, std::string_view mask) {
@@ -75,15 +98,15 @@ Texture* GCClippingNode::maskedTexture() {
 
     m_pMaskedPicture = texture();
     m_pMaskedBy = m_pMaskTexture;
-    m_pMasked = nullptr;
-    std::optional<Image> masked = maskedImage(*m_pMaskedPicture, *m_pMaskedBy);
-    if (!masked) return nullptr;
+    if (!isAsset(*m_pMaskedPicture) || !isAsset(*m_pMaskedBy)) {
+        // A player's own picture, which may be written anew under the same name.
+        m_pMasked = masking(m_pMaskedPicture, m_pMaskedBy);
+        return m_pMasked;
+    }
 
-    const Ref<Texture> picture = m_pMaskedPicture;
-    const Ref<Texture> mask = m_pMaskedBy;
-    m_pMasked = make<Texture>(
-        picture->name(), std::move(*masked), [picture, mask] { return maskedImage(*picture, *mask); },
-        Texture::Packing::InAtlas);
+    Ref<Texture>& shared = maskedAssets()[{m_pMaskedPicture->name(), m_pMaskedBy->name()}];
+    if (!shared) shared = masking(m_pMaskedPicture, m_pMaskedBy);
+    m_pMasked = shared;
     return m_pMasked;
 }
 

@@ -86,6 +86,13 @@ void GamePlayLayerVEZ::onSeatLeft(int tableID, int seatID) {
 }
 
 void GamePlayLayerVEZ::CallBackEnterSeatBC(const GameServer::GameServerEnterSeatBC& arrival) {
+    // A newcomer may take the seat of somebody who left without a word: only those at the table keep their heads, so
+    // that each who sits down gets one that none of them has, and a hall that seats one stranger after another leaves
+    // nothing behind.
+    std::vector<std::uint64_t> atTable{clientState().m_MyUserInfo.m_uUserID};
+    for (const auto& [seatID, seated] : clientState().m_mapMyTableUserInfo) atTable.push_back(seated.m_uUserID);
+    AvatarControl::RemoveAllHeadIndex(atTable);
+
     const std::optional<LogicSeat> seat = LogicSeat::of(arrival.seatid());
     const SuserFullInfo* user = seat ? userAt(*seat) : nullptr;
     if (!user) return;

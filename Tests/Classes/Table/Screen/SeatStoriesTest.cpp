@@ -1,7 +1,10 @@
 // Coming, going and talking at the table.
 #include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
 
+#include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/Table/Gifts/BuiltInCatalogue.h"
+#include "Platform/Engine/Graphics/Atlas.h"
+#include "Platform/Engine/Graphics/Renderer.h"
 #include "Platform/Engine/Services/Audio.h"
 #include "Platform/Engine/Services/Files.h"
 #include "Tests/Support/Basic/BuildPath.h"
@@ -70,11 +73,36 @@ protected:
         play(Command::TableChat, chat);
     }
 
+    // Somebody sits down where somebody else was thought to sit, who left without a word; each on a frame of his own,
+    // which is drawn.
+    void seatStrangers(int count, const Seats& seats, int head = -1) {
+        for (int stranger = 0; stranger < count; ++stranger) {
+            GameServer::GameServerEnterSeatBC arrival;
+            const int number = m_strangers++;
+            *arrival.mutable_basicuserinfo() = ScriptedHall::user(90000 + number, fmt::format("Stranger{}", number));
+            arrival.mutable_basicuserinfo()->set_avatarindex(head < 0 ? -1 : (head + stranger) % kBuiltInHeadCount);
+            arrival.set_tableid(kTableID);
+            arrival.set_seatid(seats[static_cast<size_t>(stranger) % seats.size()]);
+            arrival.set_scoretakein(kTakeIn);
+            play(Command::EnterSeatBC, arrival);
+            player.pixels();
+        }
+    }
+
+    static std::optional<int> headAt(UISeat seat) {
+        for (int head = 0; head < kBuiltInHeadCount; ++head) {
+            if (showsAt(seat, AvatarControl::headPicture(head))) return head;
+        }
+        return std::nullopt;
+    }
+
     void confirmLeaving() {
         GameServer::GameServerLeaveTableResponse response;
         response.set_result(GameServer::RESULT_SUCCESS);
         hall.send(Command::LeaveTableResponse, response);
     }
+
+    int m_strangers = 0;
 };
 
 TEST_F(SeatStoriesTest, SittingDownInMidHandTurnsTheTableAndRedrawsIt) {
@@ -159,6 +187,28 @@ TEST_F(SeatStoriesTest, AWatcherSeesPeopleComeAndGoAndNeedsChipsToJoinThem) {
     player.tap(kSitButton);
     EXPECT_TRUE(player.sees("You need at least 1000 chips"));
     EXPECT_THAT(hall.all<GameServer::GameServerEnterSeatRequest>(), IsEmpty());
+}
+
+TEST_F(SeatStoriesTest, StrangersComingOneAfterAnotherAddNothingToTheAtlas) {
+    enter({kRavi, kMeera});
+    player.pixels();
+    const int atlas = engine::Renderer::shared().atlas().generation();
+    seatStrangers(800, {kDev, kLata}, 0);
+    EXPECT_EQ(engine::Renderer::shared().atlas().generation(), atlas)
+        << "Every head shown is one of the built-in ones, which the atlas holds once each.";
+    EXPECT_EQ(nameAt(kLeft) + nameAt(kBottom), "Stranger799Stranger798");
+    EXPECT_EQ(headAt(kLeft), 799 % kBuiltInHeadCount);
+}
+
+TEST_F(SeatStoriesTest, ANewcomerGetsAHeadThatNobodyAtTheTableHasHoweverManyCameBefore) {
+    // Ravi has head 1, Meera 7, Dev 2 and Lata 11; those who came and went on the fifth seat hold none.
+    enter({kRavi, kMeera, kDev, kLata});
+    for (int round = 0; round < 60; ++round) {
+        seatStrangers(1, {kMe});
+        const std::optional<int> head = headAt(kTopLeft);
+        ASSERT_TRUE(head);
+        EXPECT_THAT((std::vector{1, 7, 2, 11}), testing::Not(Contains(*head))) << "newcomer " << round;
+    }
 }
 
 TEST_F(SeatStoriesTest, IStandUpInMidHandAndSitDownElsewhere) {
