@@ -191,13 +191,19 @@ TEST_F(SeatStoriesTest, AWatcherSeesPeopleComeAndGoAndNeedsChipsToJoinThem) {
 
 TEST_F(SeatStoriesTest, StrangersComingOneAfterAnotherAddNothingToTheAtlas) {
     enter({kRavi, kMeera});
-    player.pixels();
-    const int atlas = engine::Renderer::shared().atlas().generation();
-    seatStrangers(800, {kDev, kLata}, 0);
-    EXPECT_EQ(engine::Renderer::shared().atlas().generation(), atlas)
+    seatStrangers(2 * kBuiltInHeadCount, {kDev, kLata}, 0);
+    // A picture as wide as a page takes a shelf of its own, below all that the atlas holds: whatever is added in
+    // between pushes the second one further down.
+    engine::Atlas& atlas = engine::Renderer::shared().atlas();
+    const engine::Image wide{2000, 100, std::vector<engine::Image::Pixel>(2000 * 100)};
+    const engine::Placement before = atlas.add(wide);
+    seatStrangers(3 * kBuiltInHeadCount, {kDev, kLata}, 0);
+    const engine::Placement after = atlas.add(wide);
+    EXPECT_EQ(after.texture, before.texture);
+    EXPECT_EQ((after.top - before.top) * 2048, 104)
         << "Every head shown is one of the built-in ones, which the atlas holds once each.";
-    EXPECT_EQ(nameAt(kLeft) + nameAt(kBottom), "Stranger799Stranger798");
-    EXPECT_EQ(headAt(kLeft), 799 % kBuiltInHeadCount);
+    EXPECT_EQ(nameAt(kLeft) + nameAt(kBottom), "Stranger69Stranger68");
+    EXPECT_EQ(headAt(kLeft), (3 * kBuiltInHeadCount - 1) % kBuiltInHeadCount);
 }
 
 TEST_F(SeatStoriesTest, ANewcomerGetsAHeadThatNobodyAtTheTableHasHoweverManyCameBefore) {
