@@ -5,6 +5,7 @@
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/AppFrame/Text/Unicode.h"
+#include "Platform/Engine/Core/Clock.h"
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Services/Log.h"
 
@@ -12,12 +13,13 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
 constexpr std::size_t kLongestLine = 65535;
-// The screen stands still for as long as the server keeps it waiting.
-constexpr long kTimeoutSeconds = 30;
+// The screen stands still for as long as the server keeps it waiting, its goodbye included.
+constexpr engine::Duration kTimeout = std::chrono::seconds(30);
 constexpr int kSuccessSeconds = 3;
 
 struct ReadPosition {
@@ -48,13 +50,43 @@ std::string wireLine(std::string_view line) {
     return withWireLineEnds(cutUtf8(line, kLongestLine - 1) + '\n');
 }
 
-// No frame is drawn meanwhile. Were that time made up for, it would use up the toast's before the toast is seen.
-CURLcode performWhileTimeStands(CURL* curl) {
-    engine::Director& director = engine::Director::shared();
-    director.stopAnimation();
-    const CURLcode result = curl_easy_perform(curl);
-    director.startAnimation();
-    return result;
+// libcurl's own time limit leaves out the QUIT, which it then awaits for two minutes. Called at least once a second,
+// this holds the whole exchange to the limit.
+int endAtDeadline(void* deadline, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return engine::Clock::now() >= *static_cast<const engine::Duration*>(deadline) ? 1 : 0;
+}
+
+// Sends the lines and says goodbye before it returns; nothing on the connection is left for the clean-up. Without an
+// easy handle nothing is sent, and there is no result.
+std::optional<CURLcode> mail(const std::vector<std::string>& lines, curl_read_callback read) {
+    const BuildSettings& settings = buildSettings();
+    const char* mailbox = settings.feedbackMailbox.c_str();
+    const std::string url = fmt::format("smtp://{}:{}", settings.smtpHost, settings.smtpPort);
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(curl_slist_append(nullptr, mailbox),
+                                                                                 curl_slist_free_all);
+    ReadPosition position{lines};
+    engine::Duration deadline = engine::Clock::now() + kTimeout;
+
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) return std::nullopt;
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(curl.get(), CURLOPT_USERNAME, mailbox);
+    curl_easy_setopt(curl.get(), CURLOPT_PASSWORD, settings.feedbackPassword.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_MAIL_FROM, mailbox);
+    curl_easy_setopt(curl.get(), CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(curl.get(), CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_READFUNCTION, read);
+    curl_easy_setopt(curl.get(), CURLOPT_READDATA, &position);
+    curl_easy_setopt(curl.get(), CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, endAtDeadline);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &deadline);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+
+    // A goodbye unanswered changes nothing: the server has taken the mail when it took its end.
+    const CURLcode result = curl_easy_perform(curl.get());
+    return result == CURLE_ABORTED_BY_CALLBACK ? CURLE_OPERATION_TIMEDOUT : result;
 }
 
 } // namespace
@@ -86,32 +118,16 @@ void FeedbackLayer::setEmailContent(std::uint64_t userID, std::string_view conta
 }
 
 void FeedbackLayer::sendFeedback() const {
-    const BuildSettings& settings = buildSettings();
-    const char* mailbox = settings.feedbackMailbox.c_str();
-    const std::string url = fmt::format("smtp://{}:{}", settings.smtpHost, settings.smtpPort);
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(curl_slist_append(nullptr, mailbox),
-                                                                                 curl_slist_free_all);
-    ReadPosition position{m_vcMailLines};
+    // No frame is drawn meanwhile. Were that time made up for, it would use up the toast's before the toast is seen.
+    engine::Director& director = engine::Director::shared();
+    director.stopAnimation();
+    const std::optional<CURLcode> result = mail(m_vcMailLines, payload_source);
+    director.startAnimation();
 
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) return;
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(curl.get(), CURLOPT_USERNAME, mailbox);
-    curl_easy_setopt(curl.get(), CURLOPT_PASSWORD, settings.feedbackPassword.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_MAIL_FROM, mailbox);
-    curl_easy_setopt(curl.get(), CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(curl.get(), CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_READFUNCTION, payload_source);
-    curl_easy_setopt(curl.get(), CURLOPT_READDATA, &position);
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-
-    const CURLcode result = performWhileTimeStands(curl.get());
     if (result == CURLE_OK) {
         TipLayer::showTip(localized("Send mail succeed"), kSuccessSeconds, true, true);
-    } else {
-        engine::log("curl_easy_perform() failed: {}", curl_easy_strerror(result));
+    } else if (result) {
+        engine::log("curl_easy_perform() failed: {}", curl_easy_strerror(*result));
     }
 }
 

@@ -9,8 +9,11 @@
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <future>
 
 using engine::Keyboard;
@@ -30,15 +33,28 @@ constexpr char kSuccess[] = "Send mail succeed";
 constexpr double kSlideSeconds = 0.6;
 constexpr float kScreenTop = 320;
 
-const std::vector<std::string> kAcceptance{"220 hello", "250 plain", "250 OK", "250 OK",
-                                           "354 go on", "250 taken", "221 bye"};
+// One answer of the mail server, given once the client has waited `delay` by its own clock. An empty text is no answer:
+// the server then says nothing more and waits for the client to hang up.
+struct Reply {
+    Reply(const char* text, engine::Duration delay = {}) : text(text), delay(delay) {}
+    std::string text;
+    engine::Duration delay;
+};
+
+const std::vector<Reply> kAcceptance{"220 hello", "250 plain", "250 OK", "250 OK", "354 go on", "250 taken", "221 bye"};
+
+// The acceptance with the answer at `index` in place of its own.
+std::vector<Reply> acceptanceWith(std::size_t index, Reply reply) {
+    std::vector<Reply> replies = kAcceptance;
+    replies.at(index) = std::move(reply);
+    return replies;
+}
 
 // Takes the place of the mail server for one connection, and keeps every byte that it hears.
 class MailTap {
 public:
     // The replies are given in turn, the first unasked. After "354" a whole mail is awaited, otherwise a line.
-    // The first is `delay` late by the client's clock.
-    explicit MailTap(std::vector<std::string> replies, engine::Duration delay = {}) {
+    explicit MailTap(std::vector<Reply> replies) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -47,7 +63,7 @@ public:
         listen(m_listener, 1);
         getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
         buildSettings().smtpPort = ntohs(address.sin_port);
-        m_heard = std::async(std::launch::async, converse, m_listener, std::move(replies), delay);
+        m_heard = std::async(std::launch::async, converse, m_listener, std::move(replies), &m_keptWaiting);
     }
     ~MailTap() { close(m_listener); }
 
@@ -55,15 +71,26 @@ public:
         shutdown(m_listener, SHUT_RDWR);
         return m_heard.get();
     }
+    // Whether the server, saying nothing, gave up before the client hung up.
+    bool keptWaiting() const { return m_keptWaiting; }
 
 private:
-    static std::string converse(int listener, const std::vector<std::string>& replies, engine::Duration delay) {
+    static constexpr timeval kGivingUp{.tv_sec = 10, .tv_usec = 0};
+
+    static std::string converse(int listener, const std::vector<Reply>& replies, std::atomic<bool>* keptWaiting) {
         const int client = accept(listener, nullptr, nullptr);
-        engine::Clock::advance(delay);
         std::string heard;
-        for (const std::string& reply : replies) {
-            send(client, (reply + "\r\n").data(), reply.size() + 2, MSG_NOSIGNAL);
-            const std::string_view end = reply.starts_with("354") ? "\r\n.\r\n" : "\n";
+        for (const Reply& reply : replies) {
+            engine::Clock::advance(reply.delay);
+            if (reply.text.empty()) {
+                setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &kGivingUp, sizeof kGivingUp);
+                char byte = 0;
+                while (recv(client, &byte, 1, 0) == 1) heard += byte;
+                *keptWaiting = errno == EAGAIN || errno == EWOULDBLOCK;
+                break;
+            }
+            send(client, (reply.text + "\r\n").data(), reply.text.size() + 2, MSG_NOSIGNAL);
+            const std::string_view end = reply.text.starts_with("354") ? "\r\n.\r\n" : "\n";
             for (char byte = 0; recv(client, &byte, 1, 0) == 1;) {
                 if ((heard += byte).ends_with(end)) break;
             }
@@ -73,6 +100,7 @@ private:
     }
 
     int m_listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::atomic<bool> m_keptWaiting = false;
     std::future<std::string> m_heard;
 };
 
@@ -236,11 +264,42 @@ TEST_F(FeedbackTest, ThePasswordWaitsForTheEncryptionThatIsOffered) {
     EXPECT_THAT(heard, Not(HasSubstr("AUTH")));
 }
 
+// The form is drawn no more while the mail runs, however long that takes within the bound; the toast's time starts when
+// it can be seen.
 TEST_F(FeedbackTest, ASlowServerDoesNotUseUpTheToastsTime) {
-    MailTap server(kAcceptance, std::chrono::seconds(5));
+    using std::chrono::seconds;
+    const std::size_t goodbye = kAcceptance.size() - 1;
+    std::vector<Reply> eachLate = kAcceptance;
+    for (Reply& reply : eachLate) reply.delay = seconds(3);
+    const std::pair<const char*, std::vector<Reply>> cases[] = {
+        {"in time", kAcceptance},
+        {"5 s before its greeting", acceptanceWith(0, {"220 hello", seconds(5)})},
+        {"5 s before its goodbye", acceptanceWith(goodbye, {"221 bye", seconds(5)})},
+        {"3 s before each answer", eachLate},
+        {"never saying goodbye", acceptanceWith(goodbye, {"", seconds(60)})},
+    };
+    for (const auto& [server, replies] : cases) {
+        MailTap tap(replies);
+        report("Hello");
+        EXPECT_THAT(tap.heard(), EndsWith("\r\n.\r\nQUIT\r\n")) << server;
+        EXPECT_FALSE(tap.keptWaiting()) << server;
+        player.wait(2.9);
+        EXPECT_TRUE(player.sees(kSuccess)) << server;
+        player.wait(0.2);
+        EXPECT_FALSE(player.sees(kSuccess)) << server;
+    }
+    EXPECT_FALSE(log.contains("failed"));
+}
+
+TEST_F(FeedbackTest, AMailNotTakenWithinTheBoundIsGivenUp) {
+    std::vector<Reply> replies(kAcceptance.begin(), kAcceptance.begin() + 5);
+    replies.push_back({"", std::chrono::seconds(31)});
+    MailTap server(replies);
     report("Hello");
-    player.wait(2);
-    EXPECT_TRUE(player.sees(kSuccess));
+    EXPECT_THAT(server.heard(), HasSubstr("\tHello\r\n.\r\n"));
+    EXPECT_FALSE(server.keptWaiting());
+    EXPECT_FALSE(player.sees(kSuccess));
+    EXPECT_TRUE(log.contains("curl_easy_perform() failed: Timeout was reached"));
 }
 
 TEST_F(FeedbackTest, ARefusalClosesTheFormWithoutAWord) {
