@@ -64,6 +64,16 @@ std::unique_ptr<TournamentGameInfoRecord> makeGame(int32_t gameType, int32_t kin
         TournamentGameInfoRecord{gameType, kind, roomID, placingOf(placing)});
 }
 
+// A room is kept once, as its first mention brings it: every answer about it finds that record, and the lobby, which
+// asks about each room once, waits for as many answers as it holds records.
+void addRoom(std::vector<TournamentRoomPtr>& rooms, TournamentRoomPtr room) {
+    const bool held = std::ranges::any_of(rooms, [&](const TournamentRoomPtr& other) {
+        return other->m_iGameType == room->m_iGameType && other->m_iTournamentGameType == room->m_iTournamentGameType &&
+               other->m_iRoomID == room->m_iRoomID;
+    });
+    if (!held) rooms.push_back(std::move(room));
+}
+
 // The rooms held longest go first, so that those of the newest lists stay.
 void keepNewest(std::vector<TournamentRoomPtr>& rooms) {
     if (rooms.size() <= CDataManager::kMostTournamentRooms) return;
@@ -117,7 +127,7 @@ void CDataManager::SetSupportTournamentGameRoomList(const Tournament::GetTournam
         return room->m_iGameType == list.gametype() && room->m_iTournamentGameType == list.tournamentgametype();
     });
     for (const int32_t roomID : firstOf(list.tournamentroomids(), kMostTournamentRooms)) {
-        m_vcTournamentRoom.push_back(makeRoom(list.gametype(), list.tournamentgametype(), roomID));
+        addRoom(m_vcTournamentRoom, makeRoom(list.gametype(), list.tournamentgametype(), roomID));
     }
     keepNewest(m_vcTournamentRoom);
 }
@@ -198,7 +208,7 @@ void CDataManager::InitTournamentGameInfo(const GameServer::ClientGameServerOffl
         TournamentRoomPtr room = makeRoom(config.gametype(), config.tournamentgametype(), config.tournamentroomid());
         room->m_iConfigResult = GameServer::RESULT_SUCCESS;
         room->m_config = shownConfig(config);
-        m_vcTournamentRoom.push_back(std::move(room));
+        addRoom(m_vcTournamentRoom, std::move(room));
     }
 }
 

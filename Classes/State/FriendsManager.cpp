@@ -31,7 +31,8 @@ FriendsManager* FriendsManager::sharedFriendsManager() {
 
 void FriendsManager::request_my_friends() {
     const std::time_t now = engine::Clock::unixTime();
-    if (std::difftime(now, m_tLastFriendListRequest) <= kListLifetimeSeconds) {
+    const double lifetime = m_bFriendListAnswered ? kListLifetimeSeconds : kUnansweredSeconds;
+    if (std::difftime(now, m_tLastFriendListRequest) <= lifetime) {
         engine::NotificationCenter::shared().post(NOTIFICATION_MY_FRIENDS_UPDATED);
         return;
     }
@@ -39,6 +40,7 @@ void FriendsManager::request_my_friends() {
     ++m_iFriendListRequestSeq;
     NetworkMsgSender::sharedNetworkMsgSender()->GetFriendList(myUserID(), m_iFriendListRequestSeq);
     m_tLastFriendListRequest = now;
+    m_bFriendListAnswered = false;
 }
 
 void FriendsManager::add_user_as_friend(uint64_t userID) {
@@ -131,4 +133,5 @@ void FriendsManager::forgetUser() {
     sort_my_friends();
     clear_user_search_result();
     m_tLastFriendListRequest = 0;
+    m_bFriendListAnswered = false;
 }

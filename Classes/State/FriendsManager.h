@@ -21,12 +21,17 @@ class FriendsManager {
 public:
     static constexpr std::size_t kMostFriends = 1000;
     static constexpr std::size_t kMostSearchResults = 50;
+    // As long as the lobby's overlay waits for any answer.
+    static constexpr double kUnansweredSeconds = 20;
 
     static FriendsManager* sharedFriendsManager();
     bool init() { return true; }
 
-    // Asks the server at most once in half an hour; in between it announces the held list at once.
+    // Asks the server at most once in half an hour once the list has come, and again when the last request has waited
+    // past kUnansweredSeconds without it; in between it announces the held list at once.
     void request_my_friends();
+    // The last page of the list asked for has come.
+    void noteListAnswered() { m_bFriendListAnswered = true; }
     void add_user_as_friend(uint64_t userID);
     void remove_friendship(uint64_t userID);
     void search_user(uint64_t userID);
@@ -56,6 +61,8 @@ public:
     std::vector<uint64_t> m_vcMyFriendUID;
     std::time_t m_tLastFriendListRequest = 0;
     int32_t m_iFriendListRequestSeq = 0;
+    // Since the last request; a list that is lost would otherwise leave the friends empty for half an hour.
+    bool m_bFriendListAnswered = false;
     std::vector<GameServer::BasicUserInfo> m_vcUserSearchResult;
 
 private:

@@ -79,7 +79,9 @@ void onFriendListPage(const GetFriendListResponse& page) {
         return;
     }
     for (const BasicUserInfo& user : page.userinfos()) friends().add_friend(user);
-    if (page.end()) friendsChanged();
+    if (!page.end()) return;
+    friends().noteListAnswered();
+    friendsChanged();
 }
 
 // A success without the user's record finds nobody, like a failure: the default record is user 0 with no name.

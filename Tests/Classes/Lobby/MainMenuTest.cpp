@@ -16,6 +16,7 @@
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Support/NotificationLog.h"
 
+#include <algorithm>
 #include <numeric>
 
 using namespace GameServer;
@@ -77,6 +78,17 @@ protected:
         config.set_gametype(kGameTypeTournament);
         config.set_tournamentgametype(kTournamentKind);
         config.set_tournamentroomid(roomID);
+        Tournament::TournamentGameConfig& room = *config.mutable_gameconfig();
+        room.set_gametype(kGameTypeTournament);
+        room.set_tournamentgametype(kTournamentKind);
+        room.set_tournamentroomid(roomID);
+        room.set_tournamentroomscore(100);
+        room.set_applyfee(0);
+        room.set_minapplycount(2);
+        room.set_startkey(Tournament::START_KEY_WHEN_FULL);
+        room.set_startvalue(0);
+        room.set_initscore(1000);
+        room.set_tournamentroomname(fmt::format("Cup {}", roomID));
         hall.send(Command::GetTournamentConfigResponse, config);
     }
 
@@ -88,7 +100,7 @@ protected:
         return rooms;
     }
 
-    // The hall answers the road to the tournament list at once, with one kind and its rooms 11 and 12, but loses its
+    // The hall answers the road to the tournament list at once, with one kind and its `listedRooms`, but loses its
     // next answer to `lostAnswerTo`; of the configurations, it loses room 12's.
     void answerTournamentRequests() {
         hall.onRequest(Command::GetTournamentGameTypeRequest, [this](const ScriptedHall::Request&) {
@@ -98,7 +110,7 @@ protected:
             hall.send(Command::GetTournamentGameTypeResponse, kinds);
         });
         hall.onRequest(Command::GetTournamentGameRoomListRequest, [this](const ScriptedHall::Request&) {
-            if (!losesAnswerTo(Command::GetTournamentGameRoomListRequest)) sendTournamentRooms({11, 12});
+            if (!losesAnswerTo(Command::GetTournamentGameRoomListRequest)) sendTournamentRooms(listedRooms);
         });
         hall.onRequest(Command::GetTournamentConfigRequest, [this](const ScriptedHall::Request& request) {
             Tournament::GetTournamentGameConfigRequest asked;
@@ -115,6 +127,7 @@ protected:
     }
 
     std::optional<Command> lostAnswerTo;
+    std::vector<int> listedRooms{11, 12};
 
     void openLowerSettings() {
         player.tap(kSettingsButton);
@@ -303,6 +316,25 @@ TEST_F(MainMenuTest, TheTapAfterALostTournamentAnswerAsksAgainAndOpensTheList) {
         EXPECT_FALSE(isLoading());
         EXPECT_EQ(CMainMenuVEZ::m_iShowMainMenuType, kLobbyTournaments);
         player.wait(1);
+        player.tap(kListBackButton);
+        hall.forgetRequests();
+    }
+}
+
+TEST_F(MainMenuTest, ARoomThatTheListNamesTwiceIsShownOnceAndTheListOpens) {
+    listedRooms = {11, 11, 12};
+    answerTournamentRequests();
+    logIn();
+    for (int tap = 0; tap < 2; ++tap) {
+        player.tap(kTournamentButton);
+        EXPECT_THAT(roomsAskedAbout(), ElementsAre(11, 12));
+        EXPECT_FALSE(isLoading());
+        EXPECT_EQ(CMainMenuVEZ::m_iShowMainMenuType, kLobbyTournaments);
+        player.wait(1);
+        const std::vector<std::string> shown = player.texts();
+        EXPECT_EQ(std::ranges::count(shown, "Cup 11"), 1);
+        EXPECT_EQ(std::ranges::count(shown, "Cup 12"), 1);
+        if (tap == 0) player.shot("tournaments-named-twice");
         player.tap(kListBackButton);
         hall.forgetRequests();
     }

@@ -6,6 +6,7 @@
 #include "Classes/Social/Friends/FriendsLayer.h"
 #include "Classes/Social/Messages/MsgCenterLayer.h"
 #include "Classes/State/CMsgManager.h"
+#include "Classes/State/FriendsManager.h"
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Nodes/ProgressTimer.h"
 #include "Tests/Classes/Social/SocialScreens.h"
@@ -84,11 +85,11 @@ protected:
 
     void close() { open(kCloseButton); }
 
-    void sendFriends(const std::vector<BasicUserInfo>& users, bool isLastPage = true) {
+    void sendFriends(const std::vector<BasicUserInfo>& users, bool isLastPage = true, uint32_t request = 1) {
         GetFriendListResponse page;
         page.set_result(RESULT_SUCCESS);
         page.set_userid(kMe);
-        page.set_sessionid(1);
+        page.set_sessionid(request);
         page.set_end(isLastPage);
         for (const BasicUserInfo& user : users) *page.add_userinfos() = user;
         hall.send(Command::GetFriendListResponse, page);
@@ -329,6 +330,33 @@ TEST_F(FriendsPanelTest, RowsStayEmptyUntilTheLastPageHasCome) {
 
     sendFriends({meera});
     EXPECT_TRUE(isHighlighted("Ravi"));
+}
+
+// A list that never came is asked for again at the first opening 20 s after the request; one that came, only after
+// half an hour.
+TEST_F(FriendsPanelTest, AListThatIsLostIsAskedForAgainAtALaterOpening) {
+    const auto reopenAfter = [&](double seconds) {
+        close();
+        player.wait(seconds);
+        open(kFriendsButton);
+        return hall.all<GetFriendListRequest>();
+    };
+    open(kFriendsButton);
+    EXPECT_EQ(hall.next<GetFriendListRequest>().sessionid(), 1U);
+    player.waitUntilGone("loading", 11);
+    EXPECT_TRUE(player.seesExactly("(0)"));
+    EXPECT_THAT(reopenAfter(1), IsEmpty());
+
+    const std::vector<GetFriendListRequest> again = reopenAfter(FriendsManager::kUnansweredSeconds);
+    ASSERT_THAT(again, SizeIs(1));
+    EXPECT_EQ(again[0].sessionid(), 2U);
+    sendFriends({ravi}, false, 1);
+    sendFriends({meera, kabir}, true, 2);
+    EXPECT_TRUE(player.seesExactly("(2)"));
+    player.shot("friends-asked-again");
+
+    EXPECT_THAT(reopenAfter(FriendsManager::kUnansweredSeconds + 1), IsEmpty());
+    EXPECT_TRUE(player.seesExactly("(2)"));
 }
 
 TEST_F(FriendsPanelTest, APanelOnItsWayOutLeavesNoToast) {

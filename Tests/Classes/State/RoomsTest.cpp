@@ -47,12 +47,13 @@ TEST_F(RoomsTest, AResumedTournamentBringsItsOwnRooms) {
     scene.set_tournamentroomid(8);
     scene.add_placings(5);
     scene.add_placings(kMe);
-    for (const int roomID : {7, 8}) {
+    // Room 8 is named twice, and is kept as it comes first.
+    for (const auto& [roomID, fee] : {std::pair{7, 700}, {8, 800}, {8, 900}}) {
         Tournament::TournamentGameConfig& config = *scene.add_tournamentroomconfigs();
         config.set_gametype(kGameTypeTournament);
         config.set_tournamentgametype(2);
         config.set_tournamentroomid(roomID);
-        config.set_applyfee(roomID * 100);
+        config.set_applyfee(fee);
     }
     ClientGameServerOffline2OnlineResponse response;
     response.set_gametype(kGameTypeTournament);

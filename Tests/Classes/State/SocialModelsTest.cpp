@@ -34,6 +34,17 @@ protected:
         return numbers;
     }
 
+    // The whole list, in one page, as the answer to that request.
+    void sendFriendList(uint32_t request, const std::vector<uint64_t>& friendIDs) {
+        GetFriendListResponse page;
+        page.set_result(RESULT_SUCCESS);
+        page.set_userid(kMe);
+        page.set_sessionid(request);
+        page.set_end(true);
+        for (const uint64_t id : friendIDs) *page.add_userinfos() = user(id);
+        hall.send(Command::GetFriendListResponse, page);
+    }
+
     // Numbers the lines of each sender from 0.
     void writeLines(uint64_t sender, int count) {
         SingleChatMsg message;
@@ -53,7 +64,8 @@ protected:
 TEST_F(SocialModelsTest, TheFriendListIsAskedForOnceInHalfAnHour) {
     friends.request_my_friends();
     EXPECT_EQ(hall.next<GetFriendListRequest>().sessionid(), 1U);
-    friends.add_friend(user(7));
+    sendFriendList(1, {7});
+    posts.take();
 
     engine::Clock::advance(1800s);
     friends.request_my_friends();
@@ -67,6 +79,22 @@ TEST_F(SocialModelsTest, TheFriendListIsAskedForOnceInHalfAnHour) {
     EXPECT_EQ(request.sessionid(), 2U);
     EXPECT_EQ(request.userid(), kMe);
     EXPECT_EQ(friends.get_my_friends_count(), 0);
+}
+
+TEST_F(SocialModelsTest, AFriendListThatDoesNotComeIsAskedForAgainAfterTwentySeconds) {
+    friends.request_my_friends();
+    EXPECT_EQ(hall.next<GetFriendListRequest>().sessionid(), 1U);
+    engine::Clock::advance(20s);
+    friends.request_my_friends();
+    EXPECT_THAT(hall.requests(), IsEmpty());
+
+    engine::Clock::advance(1s);
+    friends.request_my_friends();
+    EXPECT_EQ(hall.next<GetFriendListRequest>().sessionid(), 2U);
+    sendFriendList(1, {});
+    engine::Clock::advance(21s);
+    friends.request_my_friends();
+    EXPECT_EQ(hall.next<GetFriendListRequest>().sessionid(), 3U) << "a page of an earlier request is no answer";
 }
 
 TEST_F(SocialModelsTest, FriendsAreFoundByTheirPositionAtTheLastSort) {
