@@ -83,6 +83,8 @@ public:
     void UpdateMyTableUserInfo(const GameServer::GameServerLeaveSeatBC& broadcast);
     void UpdateMyTableUserInfo(const GameServer::GameServerLeaveTableResponse& response);
     void UpdateMyTableUserInfo(bool disconnected);
+    // One of the seats that my table's description counts.
+    bool isSeatOfMyTable(int32_t seat) const { return seat >= 0 && seat < m_iSeatCount; }
     SuserFullInfo GetMyTableUserInfoBySeatID(int32_t seat) const;
     std::string GetMyTableUserNickNameBySeatID(int32_t seat) const;
     int32_t GetMyTableSeatIdByUserId(uint64_t userID) const;
