@@ -66,17 +66,14 @@ public:
     bool isMe(uint64_t userID) const { return userID == m_MyUserInfo.m_uUserID; }
     // Also empties the friends and the message centre when the user is not the one who was logged in before.
     void InitMyUserInfo(const GameServer::LoginResponse& response);
-    void ModifyMyUserInfo(const GameServer::GamerServerTotalScoreChanged& change);
+    // A notice that tells a user's total marks it with the number of the newest record that the table has kept
+    // (NetworkMsgReceiver), whose charges and settles the total holds already; 0 when it holds none of them.
+    void ModifyMyUserInfo(const GameServer::GamerServerTotalScoreChanged& change, uint64_t toldAfter = 0);
     void ModifyMyUserInfo(const GameServer::TableReward& reward);
     void ModifyMyUserInfo(const GameServer::OnlineRewardResponse& reward);
     void ModifyMyUserInfo(const GameServer::GameServerModifyUserInfoResponse& response);
     void DeleteMyspeakerCount(const GameServer::GameServerSetBroadcast& broadcast);
-    void UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase);
-    // A purchase tells my total as the hall holds it after all that it sent before: the table's records up to that
-    // number (NetworkMsgReceiver), some of which the table may still have to play. What they charge or settle is
-    // then in my total already, and the table lets it stand.
-    void tellMyTotalAfter(uint64_t record) { m_uMyTotalToldAfterRecord = record; }
-    bool isInMyToldTotal(uint64_t record) const { return record <= m_uMyTotalToldAfterRecord; }
+    void UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase, uint64_t toldAfter = 0);
 
     // Who sits at my table. Every user who sits down is looked up with a user-info query.
     void InitTableUserInfo(const GameServer::TableInfo& table);
@@ -86,20 +83,23 @@ public:
     void UpdateMyTableUserInfo(const GameServer::GameServerLeaveSeatBC& broadcast);
     void UpdateMyTableUserInfo(const GameServer::GameServerLeaveTableResponse& response);
     void UpdateMyTableUserInfo(bool disconnected);
+    // One of the seats that my table's description counts.
+    bool isSeatOfMyTable(int32_t seat) const { return seat >= 0 && seat < m_iSeatCount; }
     SuserFullInfo GetMyTableUserInfoBySeatID(int32_t seat) const;
     std::string GetMyTableUserNickNameBySeatID(int32_t seat) const;
     int32_t GetMyTableSeatIdByUserId(uint64_t userID) const;
     void UpdateAvatarNewGiftIdByUserId(uint64_t userID, int32_t giftID, uint64_t giftIndex);
 
     // Scores at my table. Those that take a seat return its new value, and do nothing but return 0 for an empty one.
-    // The record that a result or a bonus came in is the table's (NetworkMsgReceiver); by default it came after every
-    // purchase.
-    void UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop,
-                               uint64_t record = std::numeric_limits<uint64_t>::max());
-    void UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus,
-                               uint64_t record = std::numeric_limits<uint64_t>::max());
+    // The record that a result, a bonus, a prize or a charge comes from is the table's (NetworkMsgReceiver): a user's
+    // total that the hall has told since then holds it already, and stands. By default it came after every notice.
+    static constexpr uint64_t kAfterEveryNotice = std::numeric_limits<uint64_t>::max();
+    void UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop, uint64_t record = kAfterEveryNotice);
+    void UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus, uint64_t record = kAfterEveryNotice);
+    // A sit-and-go's prize, which goes to my own record.
+    void UpdateMyTableUserInfo(const Tarrow::TarrowTournamentResult& result, uint64_t record = kAfterEveryNotice);
     void ModifyUserTotalScore(const GameServer::GameServerPresentScoreResponse& present);
-    int64_t ModifyUserTotalScore(int64_t amountSpent, int32_t seat);
+    int64_t ModifyUserTotalScore(int64_t amountSpent, int32_t seat, uint64_t record = kAfterEveryNotice);
     int64_t ModifyUserTakeinLeftScore(int64_t amountStaked, int32_t seat);
     int64_t ModifyUserTakeinScore(uint64_t score, int32_t seat);
     int64_t ModifyUserScoreUsedThisTrun(int64_t score, int32_t seat);
@@ -222,7 +222,6 @@ public:
 
     // Users. A record holds at most 320 KiB (SuserFullInfo).
     SuserFullInfo m_MyUserInfo;
-    uint64_t m_uMyTotalToldAfterRecord = 0; // none before the first purchase
     // By seat; my entry is a copy of its own. A table has five seats: once kMostTableSeats are held, a user on another
     // seat is not kept until the next table. At most 16 records: 5 MiB.
     static constexpr std::size_t kMostTableSeats = 16;

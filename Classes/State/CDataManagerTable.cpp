@@ -25,8 +25,9 @@ int64_t changeSeat(CDataManager& data, int32_t seat, int64_t SuserFullInfo::*res
     return entry->*result;
 }
 
-void settle(SuserFullInfo& user, int32_t gameType, int64_t scoreLeft) {
-    if (gameType == kGameTypeNormal) user.m_llTotalScore = scoreLeft;
+// A total that the hall has told since the result holds it already; the take-in is told by nothing else.
+void settle(SuserFullInfo& user, int32_t gameType, int64_t scoreLeft, uint64_t record) {
+    if (gameType == kGameTypeNormal && !user.totalHolds(record)) user.m_llTotalScore = scoreLeft;
     if (playsFromTakeIn(gameType)) user.setTakeIn(scoreLeft);
 }
 
@@ -152,23 +153,26 @@ void CDataManager::UpdateAvatarNewGiftIdByUserId(uint64_t userID, int32_t giftID
 
 void CDataManager::UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop, uint64_t record) {
     for (const Tarrow::TarrowGameStopScore& score : stop.gamestopscore()) {
-        // What I was left with before a purchase that has come in since is short of what I bought.
-        const bool mine = score.seatid() == m_MyUserInfo.m_iSeatID;
-        if (mine && m_iGameType == kGameTypeNormal && isInMyToldTotal(record)) continue;
         if (SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, score.seatid())) {
-            settle(*entry, m_iGameType, score.scoreleft());
+            settle(*entry, m_iGameType, score.scoreleft(), record);
         }
-        if (mine) settle(m_MyUserInfo, m_iGameType, score.scoreleft());
+        if (score.seatid() == m_MyUserInfo.m_iSeatID) settle(m_MyUserInfo, m_iGameType, score.scoreleft(), record);
     }
 }
 
 void CDataManager::UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus, uint64_t record) {
-    // A total told before a purchase that has come in since is short of what I bought.
-    if (isMe(bonus.userid()) && isInMyToldTotal(record)) return;
+    const auto give = [&](SuserFullInfo& user) {
+        if (!user.totalHolds(record)) user.m_llTotalScore = bonus.totalchips();
+    };
     for (auto& [seat, entry] : m_mapMyTableUserInfo) {
-        if (entry.m_uUserID == bonus.userid()) entry.m_llTotalScore = bonus.totalchips();
+        if (entry.m_uUserID == bonus.userid()) give(entry);
     }
-    if (isMe(bonus.userid())) m_MyUserInfo.m_llTotalScore = bonus.totalchips();
+    if (isMe(bonus.userid())) give(m_MyUserInfo);
+}
+
+void CDataManager::UpdateMyTableUserInfo(const Tarrow::TarrowTournamentResult& result, uint64_t record) {
+    if (!isMe(result.userid()) || m_iGameType != kGameTypeSitAndGo || m_MyUserInfo.totalHolds(record)) return;
+    m_MyUserInfo.gainScore(result.winscore());
 }
 
 void CDataManager::ModifyUserTotalScore(const GameServer::GameServerPresentScoreResponse& present) {
@@ -181,9 +185,10 @@ void CDataManager::ModifyUserTotalScore(const GameServer::GameServerPresentScore
     }
 }
 
-int64_t CDataManager::ModifyUserTotalScore(int64_t amountSpent, int32_t seat) {
-    return changeSeat(*this, seat, &SuserFullInfo::m_llTotalScore,
-                      [=](SuserFullInfo& user) { user.loseScore(amountSpent); });
+int64_t CDataManager::ModifyUserTotalScore(int64_t amountSpent, int32_t seat, uint64_t record) {
+    return changeSeat(*this, seat, &SuserFullInfo::m_llTotalScore, [=](SuserFullInfo& user) {
+        if (!user.totalHolds(record)) user.loseScore(amountSpent);
+    });
 }
 
 int64_t CDataManager::ModifyUserTakeinLeftScore(int64_t amountStaked, int32_t seat) {

@@ -46,10 +46,10 @@ void CDataManager::InitMyUserInfo(const GameServer::LoginResponse& response) {
     }
 }
 
-void CDataManager::ModifyMyUserInfo(const GameServer::GamerServerTotalScoreChanged& change) {
+void CDataManager::ModifyMyUserInfo(const GameServer::GamerServerTotalScoreChanged& change, uint64_t toldAfter) {
     const int64_t score = change.totalscoreafterchanged();
-    if (SuserFullInfo* entry = userAtTable(change.userid())) entry->m_llTotalScore = score;
-    if (isMe(change.userid())) m_MyUserInfo.m_llTotalScore = score;
+    if (SuserFullInfo* entry = userAtTable(change.userid())) entry->tellTotal(score, toldAfter);
+    if (isMe(change.userid())) m_MyUserInfo.tellTotal(score, toldAfter);
 }
 
 void CDataManager::ModifyMyUserInfo(const GameServer::TableReward& reward) {
@@ -84,11 +84,15 @@ void CDataManager::DeleteMyspeakerCount(const GameServer::GameServerSetBroadcast
     engine::NotificationCenter::shared().post(NOTIFICATION_XIAOLABANO_UPDATED);
 }
 
-void CDataManager::UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase) {
+void CDataManager::UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase, uint64_t toldAfter) {
+    const auto fill = [&](SuserFullInfo& user) {
+        user.fillPurchase(purchase);
+        if (purchase.has_newscore()) user.tellTotal(purchase.newscore(), toldAfter);
+    };
     for (auto& [seat, entry] : m_mapMyTableUserInfo) {
-        if (entry.m_uUserID == purchase.userid()) entry.fillPurchase(purchase);
+        if (entry.m_uUserID == purchase.userid()) fill(entry);
     }
-    if (isMe(purchase.userid())) m_MyUserInfo.fillPurchase(purchase);
+    if (isMe(purchase.userid())) fill(m_MyUserInfo);
 }
 
 void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response) {

@@ -87,6 +87,11 @@ void SuserFullInfo::fillPurchase(const MiddleLayerServer::PaySuccessNotify& purc
     m_vcFlag = flagsOf(purchase.flags());
 }
 
+void SuserFullInfo::tellTotal(int64_t total, uint64_t afterRecord) {
+    m_llTotalScore = total;
+    m_uTotalToldAfterRecord = afterRecord;
+}
+
 void SuserFullInfo::sitDown(int32_t tableID, int32_t seatID, int64_t takeIn) {
     m_iTableID = tableID;
     m_iSeatID = seatID;

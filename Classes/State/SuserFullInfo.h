@@ -44,11 +44,18 @@ struct SuserFullInfo {
     void loseScore(int64_t amount);
     void stakeFromTakeIn(int64_t amount);
 
+    // The hall tells a total as it holds it after all that it sent before: the table's records up to a number
+    // (NetworkMsgReceiver), some of which the table may still have to play. What they charge or settle is then in the
+    // total already, and leaves it standing.
+    void tellTotal(int64_t total, uint64_t afterRecord);
+    bool totalHolds(uint64_t record) const { return record <= m_uTotalToldAfterRecord; }
+
     uint64_t m_uUserID = 0;
     std::string m_strNickName;
     std::string m_strAvatar; // URL of the uploaded picture
     int32_t m_iGender = kUnknownGender;
     int64_t m_llTotalScore = 0;
+    uint64_t m_uTotalToldAfterRecord = 0; // 0 while the hall has told no total
     int32_t m_iExperience = 0;
     int32_t m_iVipLevel = 0;
     std::vector<PB::EnumIdentity> m_vcIdentity;

@@ -25,11 +25,10 @@ constexpr char kPayClientVersion[] = "100";
 
 void onPayment(const MiddleLayerServer::PaySuccessNotify& payment) {
     CDataManager& data = clientState();
-    data.UpdateMyTableUserInfo(payment);
-    if (!data.isMe(payment.userid())) return;
     // The new total already takes off all that the hall sent before, though the table may not have played it yet.
-    if (payment.has_newscore())
-        data.tellMyTotalAfter(NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordsKept());
+    data.UpdateMyTableUserInfo(payment, NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordsKept());
+    if (payment.has_newscore()) postNotification(NOTIFICATION_TOTAL_TOLD);
+    if (!data.isMe(payment.userid())) return;
 
     const bool isPurchase = payment.has_type() && payment.type() == MiddleLayerServer::PROPERTY_CHANGE_PURCHASE;
     if (isPurchase && payment.has_newcouponnum()) data.m_MyUserInfo.m_iCoupon = payment.newcouponnum();

@@ -32,6 +32,12 @@ void onMySeatLeft(const GameServerLeaveSeatResponse& response) {
     postMessage(NOTIFICATION_GAMESERVER_LEAVESEAT_RESPONSE, response);
 }
 
+// A seat that the table does not have would take the place of a real one among those kept.
+void onSeatTaken(const GameServerEnterSeatBC& broadcast) {
+    if (!clientState().isSeatOfMyTable(broadcast.seatid())) return;
+    applyAndAnnounce<GameServerEnterSeatBC, NOTIFICATION_GAMESERVER_ENTERSEAT_BC>(broadcast);
+}
+
 void onTableChanged(const GameServerQuickStartResponse& response) {
     if (response.result() != RESULT_SUCCESS) return;
     clientState().InitTableUserInfo(response.tableinfo());
@@ -69,7 +75,7 @@ void onGameStart(const TarrowServerGameStart& start) {
 
 void addTableRoutes(MessageRouter& router) {
     router.route(Command::EnterSeatResponse, onMySeatTaken);
-    router.route(Command::EnterSeatBC, applyAndAnnounce<GameServerEnterSeatBC, NOTIFICATION_GAMESERVER_ENTERSEAT_BC>);
+    router.route(Command::EnterSeatBC, onSeatTaken);
     router.route(Command::LeaveSeatResponse, onMySeatLeft);
     router.route(Command::LeaveSeatBC, applyAndAnnounce<GameServerLeaveSeatBC, NOTIFICATION_GAMESERVER_LEAVESEAT_BC>);
     router.route(Command::LeaveTableResponse,

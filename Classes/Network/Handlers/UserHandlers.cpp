@@ -3,6 +3,7 @@
 
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Notifications.h"
+#include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/State/ClientState.h"
 
 namespace {
@@ -32,8 +33,10 @@ void onLoginBonus(const ChipsBonusInfo& bonus) {
     postMessage(NOTIFICATION_BONUSCHIPS, bonus);
 }
 
+// The new total already holds all that the hall sent before, though the table may not have played it yet.
 void onTotalScoreChanged(const GamerServerTotalScoreChanged& change) {
-    clientState().ModifyMyUserInfo(change);
+    clientState().ModifyMyUserInfo(change, NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordsKept());
+    postNotification(NOTIFICATION_TOTAL_TOLD);
 }
 
 } // namespace

@@ -36,7 +36,6 @@ bool GamePlayLayer::init() {
     if (!Layer::init()) return false;
 
     AvatarControl::RemoveAllHeadIndex(clientState().m_MyUserInfo.m_uUserID);
-    m_uMyTotalToldDrawn = clientState().m_uMyTotalToldAfterRecord;
     addChild(makeSprite(kBackground));
     srand48(Clock::unixTime());
     addButtons();
@@ -66,7 +65,9 @@ void GamePlayLayer::onEnter() {
     observe(NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE, &GamePlayLayer::onServerConnectedStateChange);
     observe(NOTIFICATION_GAMESERVER_LEAVETABLE_RESPONSE, &GamePlayLayer::OnLeaveTable);
     observe(NOTIFICATION_XIAOLABANO_UPDATED, &GamePlayLayer::SetXiaolabaNo);
-    observe(NOTIFICATION_UPDATE_MYINFO, &GamePlayLayer::onMyInfoUpdated);
+    // After a login from the login screen, my horns are first heard of in the answer that the table asks for.
+    observe(NOTIFICATION_UPDATE_MYINFO, &GamePlayLayer::SetXiaolabaNo);
+    observe(NOTIFICATION_TOTAL_TOLD, &GamePlayLayer::onTotalTold);
     observeMessage(*this, NOTIFICATION_TEXT_CHAT_UPDATED, &GamePlayLayer::onChatMsg);
     observeMessage(*this, NOTIFICATION_PRESENT_SCORE, &GamePlayLayer::onPresentScore);
     observeMessage(*this, NOTIFICATION_BONUSCHIPS, &GamePlayLayer::OnBounsChips);
@@ -101,16 +102,15 @@ void GamePlayLayer::SetXiaolabaNo() {
     m_pXiaolabaNo->setText(horns > kMostHornsCounted ? "9+" : std::to_string(horns));
 }
 
-// After a login from the login screen, my horns are first heard of in the answer that the table asks for. A purchase
-// tells my chips, which my seat shows at once, in the middle of a hand too; each is told after a record of its own.
-void GamePlayLayer::onMyInfoUpdated() {
-    SetXiaolabaNo();
-    const std::uint64_t told = clientState().m_uMyTotalToldAfterRecord;
-    if (told == m_uMyTotalToldDrawn) return;
-    m_uMyTotalToldDrawn = told;
-    const std::optional<LogicSeat> mine = myLogicSeat();
-    if (const SuserFullInfo* me = mine ? userAt(*mine) : nullptr) {
-        ChangeAvatarScore(GetUISeatFromLogic(*mine), chipsInPlay(*me));
+// A total that the hall tells shows at once on the user's seat, in the middle of a hand too. Each is told after a
+// record of its own, so a seat whose mark has moved is one that was told.
+void GamePlayLayer::onTotalTold() {
+    for (const LogicSeat seat : LogicSeat::all()) {
+        const SuserFullInfo* user = userAt(seat);
+        std::uint64_t& drawn = m_uTotalToldDrawn[static_cast<std::size_t>(seat.number())];
+        if (!user || user->m_uTotalToldAfterRecord == drawn) continue;
+        drawn = user->m_uTotalToldAfterRecord;
+        ChangeAvatarScore(GetUISeatFromLogic(seat), chipsInPlay(*user));
     }
 }
 
@@ -130,10 +130,9 @@ void GamePlayLayer::OnBounsChips(const GameServer::ChipsBonusInfo& bonus) {
             kBonusToastSeconds, true, true);
     }
     if (const std::optional<LogicSeat> seat = seatOfUser(bonus.userid())) {
-        // My record lets the bonus stand only when no purchase has told my total since.
+        // The seat's record lets the bonus stand only when the hall has told no total of the user since.
         const SuserFullInfo* user = userAt(*seat);
-        const bool mine = user && clientState().isMe(bonus.userid());
-        ChangeAvatarScore(GetUISeatFromLogic(*seat), mine ? user->m_llTotalScore : bonus.totalchips());
+        ChangeAvatarScore(GetUISeatFromLogic(*seat), user ? user->m_llTotalScore : bonus.totalchips());
     }
 }
 

@@ -12,6 +12,8 @@
 #include "Classes/Table/Common/TableDelegates.h"
 #include "Classes/Table/Horn/HornDelegates.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -192,7 +194,7 @@ private:
     void onMallLayerDidClose() override { setMallLayer(nullptr); }
     void onMyProfileLayerDidClose() override { setMyProfileLayer(nullptr); }
 
-    void onMyInfoUpdated();
+    void onTotalTold();
     void onPresentScore(const GameServer::GameServerPresentScoreResponse& present);
     void OnBounsChips(const GameServer::ChipsBonusInfo& bonus);
     void onServerConnectedStateChange();
@@ -206,7 +208,7 @@ private:
     engine::Ref<engine::Label> m_pPotAmount;
     engine::Ref<engine::Label> m_pXiaolabaNo;
     std::map<int, CBubbleChatControl*> m_mapBubble;
-    std::uint64_t m_uMyTotalToldDrawn = 0; // the purchase's word of my chips that my seat shows
+    std::array<std::uint64_t, kSeatCount> m_uTotalToldDrawn{}; // by logic seat, the hall's word of the total shown
 
     ControlBroadcast* m_pTicker = nullptr;
     engine::Ref<GameChatLayer> m_pChatLayer; // made on first use, and kept

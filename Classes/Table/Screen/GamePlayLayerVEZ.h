@@ -132,7 +132,6 @@ private:
     void showActionWord(LogicSeat seat, ActionWord word);
     // The number of the table's record that the charge comes from (NetworkMsgReceiver).
     void chargeSeat(LogicSeat seat, std::int64_t amount, std::uint64_t record);
-    std::int64_t chargeTotal(LogicSeat seat, std::int64_t amount, std::uint64_t record);
     void markAsSeen(LogicSeat seat, const CardCodes& cards);
     void DoChangeCurrentUser(const Tarrow::TarrowServerChangeCurrentUser& turn);
     void DoMyAction(const Tarrow::TarrowServerChangeCurrentUser& turn);

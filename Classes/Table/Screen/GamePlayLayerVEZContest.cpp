@@ -46,11 +46,7 @@ void GamePlayLayerVEZ::OnNotificationTournamentChangePlacing() {
 }
 
 void GamePlayLayerVEZ::OnNotificationTournamentResult(const TarrowTournamentResult& result) {
-    CDataManager& state = clientState();
-    // A purchase that has told my total since already holds the prize.
-    const bool prizeTold = state.isInMyToldTotal(recordPlayed());
-    if (state.isMe(result.userid()) && state.m_iGameType == kGameTypeSitAndGo && !prizeTold)
-        state.m_MyUserInfo.gainScore(result.winscore());
+    clientState().UpdateMyTableUserInfo(result, recordPlayed());
 
     if (!m_pResult->isRunning()) {
         m_pResult->InitTournamentResultInfo(result.placing(), result.winscore());

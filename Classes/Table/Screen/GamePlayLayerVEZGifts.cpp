@@ -33,7 +33,7 @@ void GamePlayLayerVEZ::OnShowGiftLayer(UISeat seat) {
 
 // Prices come off a user's own chips, which the avatar shows only at a normal table.
 void GamePlayLayerVEZ::chargePrice(LogicSeat seat, std::int64_t price) {
-    const std::int64_t total = chargeTotal(seat, price, recordPlayed());
+    const std::int64_t total = clientState().ModifyUserTotalScore(price, seat.number(), recordPlayed());
     if (clientState().m_iGameType == kGameTypeNormal) ChangeAvatarScore(GetUISeatFromLogic(seat), total);
 }
 

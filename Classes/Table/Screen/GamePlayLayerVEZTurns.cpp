@@ -114,15 +114,8 @@ void GamePlayLayerVEZ::chargeSeat(LogicSeat seat, std::int64_t amount, std::uint
     if (playsFromTakeIn(state.m_iGameType)) {
         ChangeAvatarTakeIn(GetUISeatFromLogic(seat), state.ModifyUserTakeinLeftScore(amount, seat.number()));
     } else {
-        ChangeAvatarScore(GetUISeatFromLogic(seat), chargeTotal(seat, amount, record));
+        ChangeAvatarScore(GetUISeatFromLogic(seat), state.ModifyUserTotalScore(amount, seat.number(), record));
     }
-}
-
-// A purchase told my total with all that the hall sent before it already taken off, so such a charge only shows.
-std::int64_t GamePlayLayerVEZ::chargeTotal(LogicSeat seat, std::int64_t amount, std::uint64_t record) {
-    CDataManager& state = clientState();
-    if (seat == myLogicSeat() && state.isInMyToldTotal(record)) return state.GetUserTotalScore(seat.number());
-    return state.ModifyUserTotalScore(amount, seat.number());
 }
 
 void GamePlayLayerVEZ::OnNotificationAddScore(const TarrowServerAddScore& bet) {

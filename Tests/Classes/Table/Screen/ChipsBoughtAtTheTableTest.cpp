@@ -34,6 +34,21 @@ protected:
         waitUntilPlayed();
         player.waitUntil([this] { return shownTable().m_iMainMsgLockCount == 0; });
     }
+
+    enum class Notice { Purchase, TotalChanged };
+    static std::string noticeFrame(int seat, Notice kind, int64_t total) {
+        if (kind == Notice::Purchase) {
+            MiddleLayerServer::PaySuccessNotify notice = purchaseTelling(total);
+            notice.set_userid(idOf(seat));
+            return ScriptedHall::frame(Command::PaySuccessNotify, notice);
+        }
+        GameServer::GamerServerTotalScoreChanged change;
+        change.set_userid(idOf(seat));
+        change.set_totalscorechanged(kBought);
+        change.set_totalscoreafterchanged(total);
+        change.set_reason(GameServer::SCORE_REASON_0);
+        return ScriptedHall::frame(Command::TotalScoreChanged, change);
+    }
 };
 
 // When the notice comes, and what the hall holds then: the boot of the deal is off once the deal has been sent.
@@ -206,6 +221,135 @@ TEST_F(ChipsBoughtAtTheTableTest, ASitAndGoPrizeIsAddedToMyChipsOnceWhicheverCom
         player.tap("OK");
         player.waitUntilGone("resultLayer/bn_tr_ok.png");
     }
+}
+
+// Any notice that tells a total, of any seat, holds what the hall sent before it, as a purchase of mine does.
+struct Told {
+    const char* name;
+    bool mine;
+    bool purchase;
+};
+void PrintTo(const Told& told, std::ostream* out) {
+    *out << told.name;
+}
+
+class TotalToldTest : public ChipsBoughtAtTheTableTest, public testing::WithParamInterface<Told> {
+protected:
+    int toldSeat() const { return GetParam().mine ? kMe : kRavi; }
+    std::string noticeOf(int64_t total) const {
+        return noticeFrame(toldSeat(), GetParam().purchase ? Notice::Purchase : Notice::TotalChanged, total);
+    }
+    UISeat placeOf(int seat) const { return seat == kMe ? kBottom : kLeft; }
+    void expectChips(int seat, int64_t chips) {
+        EXPECT_EQ(chipsAt(placeOf(seat)), "$" + std::to_string(chips));
+        EXPECT_EQ(data.GetUserTotalScore(seat), chips);
+        if (seat == kMe) EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, chips);
+    }
+};
+
+TEST_P(TotalToldTest, TheSeatShowsTheToldTotalAtOnceAndWhatWasSentBeforeItLeavesItStanding) {
+    const int told = toldSeat();
+    const int64_t before = ScriptedHall::kMyChips;
+    enter();
+
+    // Between hands, the seat shows it at the notice.
+    hall.sendBytes(noticeOf(before + kBought));
+    expectChips(told, before + kBought);
+
+    // In the deal's write: the hall's total is after the boot.
+    int64_t total = before + 2 * kBought - kBoot;
+    hall.sendBytes(ScriptedHall::logicFrame(handOf<Tarrow::TarrowServerGameStart>(kEverybody)) + noticeOf(total));
+    expectChips(told, total);
+    waitForTheDeal();
+    expectChips(told, total);
+    giveTurn(told);
+    play(betOf(told, kBoot));
+    total -= kBoot;
+    expectChips(told, total);
+
+    // In the result's write: the seat's chips left before it are short of what the notice tells.
+    const int other = told == kMe ? kRavi : kMe;
+    const int64_t won = 5 * kBoot + kBoot;
+    total += won + kBought;
+    hall.sendBytes(ScriptedHall::logicFrame([&] {
+                       Tarrow::TarrowServerGameStop stop;
+                       stop.set_gamestopreason(Tarrow::STOP_REASON_SHOW);
+                       for (const auto& [seat, win, left] :
+                            {std::tuple{told, won, total - kBought}, std::tuple{other, int64_t{0}, before - kBoot}}) {
+                           Tarrow::TarrowGameStopScore& score = *stop.add_gamestopscore();
+                           score.set_seatid(seat);
+                           score.set_scorewin(win);
+                           score.set_scoreleft(left);
+                       }
+                       return stop;
+                   }()) +
+                   noticeOf(total));
+    expectChips(told, total);
+    waitUntilPlayed();
+    player.wait(0.6);
+    expectChips(told, total);
+    EXPECT_EQ(data.GetUserTotalScore(other), before - kBoot);
+    EXPECT_TRUE(showsAt(placeOf(told), kWinnerMark));
+    player.shot(std::string("told-") + GetParam().name);
+
+    // What the hall sends after the notice is charged as ever.
+    player.wait(3);
+    deal();
+    expectChips(told, total - kBoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TotalToldTest,
+                         testing::Values(Told{"my-change-of-total", true, false},
+                                         Told{"another-players-purchase", false, true},
+                                         Told{"another-players-change-of-total", false, false}),
+                         [](const testing::TestParamInfo<Told>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// A gift bought as the hand ends: the hall takes its price and tells my total, in the write of the result and the
+// gift's answer, which the table plays later.
+TEST_F(ChipsBoughtAtTheTableTest, AGiftBoughtAsTheHandEndsComesOffMyTotalOnce) {
+    constexpr int64_t kPrice = 4999;
+    const auto giftAnswer = [] {
+        GameServer::BuyNewGiftResponse gift;
+        gift.set_result(GameServer::RESULT_SUCCESS);
+        gift.set_useridfrom(idOf(kMe));
+        gift.set_useridto(idOf(kRavi));
+        gift.set_giftid(1);
+        gift.set_price(kPrice);
+        return ScriptedHall::frame(Command::BuyNewGiftResponse, gift);
+    };
+    const auto toldTotal = [](int64_t total) { return noticeFrame(kMe, Notice::TotalChanged, total); };
+    enter();
+    deal();
+    giveTurn(kMe);
+    play(betOf(kMe, kBoot));
+    int64_t total = ScriptedHall::kMyChips - 2 * kBoot;
+
+    Tarrow::TarrowServerGameStop stop;
+    stop.set_gamestopreason(Tarrow::STOP_REASON_SHOW);
+    Tarrow::TarrowGameStopScore& mine = *stop.add_gamestopscore();
+    mine.set_seatid(kMe);
+    mine.set_scorewin(0);
+    mine.set_scoreleft(total);
+    total -= kPrice;
+    hall.sendBytes(ScriptedHall::logicFrame(stop) + giftAnswer() + toldTotal(total));
+    expectMyChips(total);
+    waitUntilPlayed();
+    player.wait(1.1);
+    expectMyChips(total);
+
+    player.wait(2);
+    deal();
+    total -= kBoot;
+    expectMyChips(total);
+    total -= kPrice;
+    hall.sendBytes(giftAnswer() + toldTotal(total));
+    waitUntilPlayed();
+    player.wait(1.1);
+    expectMyChips(total);
 }
 
 } // namespace

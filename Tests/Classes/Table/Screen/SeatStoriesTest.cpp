@@ -189,6 +189,26 @@ TEST_F(SeatStoriesTest, AWatcherSeesPeopleComeAndGoAndNeedsChipsToJoinThem) {
     EXPECT_THAT(hall.all<GameServer::GameServerEnterSeatRequest>(), IsEmpty());
 }
 
+// Without a seat of its own each would hold one of the records that a table keeps, until none was left for a real one.
+TEST_F(SeatStoriesTest, BroadcastsForSeatsThatTheTableHasNotLeaveRoomForANewcomer) {
+    enter({kRavi, kDev});
+    GameServer::GameServerEnterSeatBC arrival;
+    arrival.set_tableid(kTableID);
+    arrival.set_scoretakein(kTakeIn);
+    for (int seat = kSeatCount; seat < kSeatCount + static_cast<int>(CDataManager::kMostTableSeats); ++seat) {
+        *arrival.mutable_basicuserinfo() = ScriptedHall::user(90000 + static_cast<uint64_t>(seat), "Ghost");
+        arrival.set_seatid(seat);
+        play(Command::EnterSeatBC, arrival);
+    }
+    EXPECT_EQ(data.m_mapMyTableUserInfo.size(), 2u);
+
+    *arrival.mutable_basicuserinfo() = userOn(kMeera);
+    arrival.set_seatid(kMeera);
+    play(Command::EnterSeatBC, arrival);
+    EXPECT_EQ(nameAt(kRight), "Meera");
+    EXPECT_FALSE(player.sees("Ghost"));
+}
+
 TEST_F(SeatStoriesTest, StrangersComingOneAfterAnotherAddNothingToTheAtlas) {
     enter({kRavi, kMeera});
     seatStrangers(2 * kBuiltInHeadCount, {kDev, kLata}, 0);
