@@ -65,7 +65,7 @@ void GamePlayLayer::onEnter() {
     observeMessage(*this, NOTIFICATION_GAMESERVER_LEAVESEAT_BC, &GamePlayLayer::onGameServerLeaveSeatBC);
     observe(NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE, &GamePlayLayer::onServerConnectedStateChange);
     observe(NOTIFICATION_GAMESERVER_LEAVETABLE_RESPONSE, &GamePlayLayer::OnLeaveTable);
-    observe(NOTIFICATION_XIAOLABANO_UPDATED, &GamePlayLayer::SetXiaolabaNo);
+    observeOncePerFrame(NOTIFICATION_XIAOLABANO_UPDATED, &GamePlayLayer::SetXiaolabaNo);
     observe(NOTIFICATION_UPDATE_MYINFO, &GamePlayLayer::onMyInfoUpdated);
     observeMessage(*this, NOTIFICATION_TEXT_CHAT_UPDATED, &GamePlayLayer::onChatMsg);
     observeMessage(*this, NOTIFICATION_PRESENT_SCORE, &GamePlayLayer::onPresentScore);
