@@ -111,6 +111,9 @@ public:
     void UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response);
     // Searches my table, then the users looked up; never my own record.
     bool GetUserFullInfo(uint64_t userID, SuserFullInfo& user) const;
+    // For a user whom a list shows: asks for his record unless it is held or already asked for, so that a list that
+    // is drawn again and again does not ask again and again.
+    void lookUpUser(uint64_t userID);
 
     // Properties of users
     void add_property_for_uid(uint64_t userID, const GameServer::PropertyInfo& property);
@@ -231,6 +234,10 @@ public:
     // 128 records: 40 MiB.
     static constexpr std::size_t kMostQueriedUsers = 128;
     std::map<uint64_t, SuserFullInfo> m_mapQueryUserInfo;
+    // The users whom lookUpUser asked for and whose answer has not yet come, at most kMostAwaitedUsers. The end of the
+    // connection ends every wait, and so does the player's own opening of a list that shows users.
+    static constexpr std::size_t kMostAwaitedUsers = 32;
+    AwaitedAnswers<uint64_t> m_awaitedUsers{kMostAwaitedUsers};
     int32_t m_iPropertyRequestSeq = 0;
     // The properties that answers brought, for each user; the profile shows one user's. A user keeps the first
     // kMostPropertiesPerUser, and once kMostPropertyOwners users have some, the one whose list began longest ago goes.

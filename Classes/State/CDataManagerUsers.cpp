@@ -3,6 +3,7 @@
 
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/CMsgManager.h"
 #include "Classes/State/Containers.h"
 #include "Classes/State/FriendsManager.h"
@@ -119,6 +120,11 @@ void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerQueryUserIn
 
 bool CDataManager::GetUserFullInfo(uint64_t userID, SuserFullInfo& user) const {
     return copyIfFound(userAtTable(userID), user) || copyIfFound(findValue(m_mapQueryUserInfo, userID), user);
+}
+
+void CDataManager::lookUpUser(uint64_t userID) {
+    if (SuserFullInfo held; GetUserFullInfo(userID, held) || !m_awaitedUsers.await(userID)) return;
+    NetworkMsgSender::sharedNetworkMsgSender()->QueryUseInfo(userID);
 }
 
 void CDataManager::add_property_for_uid(uint64_t userID, const GameServer::PropertyInfo& property) {

@@ -56,14 +56,17 @@ void FriendsManager::search_user(uint64_t userID) {
     NetworkMsgSender::sharedNetworkMsgSender()->SearchUser(userID);
 }
 
-void FriendsManager::add_friend(const GameServer::BasicUserInfo& user) {
-    if (m_mapMyFriends.contains(user.userid()) || m_mapMyFriends.size() >= kMostFriends) return;
+bool FriendsManager::add_friend(const GameServer::BasicUserInfo& user) {
+    if (m_mapMyFriends.contains(user.userid()) || m_mapMyFriends.size() >= kMostFriends) return false;
     m_mapMyFriends.emplace(user.userid(), keptUser(user));
     noteUnsorted(user.userid());
+    return true;
 }
 
-void FriendsManager::remove_friend(uint64_t userID) {
-    if (m_mapMyFriends.erase(userID) > 0) noteUnsorted(userID);
+bool FriendsManager::remove_friend(uint64_t userID) {
+    if (m_mapMyFriends.erase(userID) == 0) return false;
+    noteUnsorted(userID);
+    return true;
 }
 
 void FriendsManager::noteUnsorted(uint64_t userID) {

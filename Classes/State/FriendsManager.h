@@ -36,8 +36,9 @@ public:
     void remove_friendship(uint64_t userID);
     void search_user(uint64_t userID);
 
-    void add_friend(const GameServer::BasicUserInfo& user);
-    void remove_friend(uint64_t userID);
+    // Each tells whether the list changed.
+    bool add_friend(const GameServer::BasicUserInfo& user);
+    bool remove_friend(uint64_t userID);
     void clear_my_friends();
     // Positions follow the changes above only once this has run.
     void sort_my_friends();

@@ -6,6 +6,7 @@
 #include "Classes/Network/Packet.h"
 #include "Classes/Network/Transport/Framing.h"
 #include "ClientLoginServer/clientloginserver.pb.h"
+#include "Platform/Engine/Core/Scheduler.h"
 #include "Tests/Support/CommandsByClass.h"
 #include "Tests/Support/NetworkThread.h"
 #include "Tests/Support/ScriptedPort.h"
@@ -132,9 +133,12 @@ std::string ScriptedHall::logicFrame(const Message& gameMessage) {
 
 void ScriptedHall::settle() {
     if (m_answering) return;
-    do {
+    for (;;) {
         deliver();
-    } while (NetworkMsgReceiver::sharedNetworkMsgReceiver()->PopRecvPacketQueue() > 0);
+        if (NetworkMsgReceiver::sharedNetworkMsgReceiver()->PopRecvPacketQueue() == 0) break;
+        // As a frame does after its messages, so that the screens show them.
+        engine::Scheduler::shared().runCallsBeforeDrawing();
+    }
 }
 
 void ScriptedHall::deliver() {

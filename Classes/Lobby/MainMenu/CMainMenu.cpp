@@ -46,11 +46,11 @@ bool CMainMenu::init() {
     observe(NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE, &CMainMenu::OnNotificationConnectedStateChange);
     observe(NOTIFICATION_SYSTEMNOTICE_IMPORTENT, &CMainMenu::OnNotificationShowImprotantSysNotice);
     observeMessage(*this, NOTIFICATION_SYSTEMNOTICE_POPUP, &CMainMenu::OnNotificationSysNoticePopup);
-    observe(NOTIFICATION_MAINMENU_MODIFY_NICKNAME, &CMainMenu::OnNotificationUpdateMyInfo);
-    observe(NOTIFICATION_UPDATE_MYINFO, &CMainMenu::OnNotificationUpdateMyInfo);
-    observe(NOTIFICATION_MODIFYUSERINFO_RESPONSE, &CMainMenu::OnNotificationUpdateMyInfo);
-    observe(NOTIFICATION_UNREAD_MSG_COUNT_CHANGED, &CMainMenu::OnNotificationUpdateUnReadMsgCount);
-    observe(NOTIFICATION_RESET_PLAYER_INFO, &CMainMenu::OnNotificationResetPlayerInfo);
+    observeOncePerFrame(NOTIFICATION_MAINMENU_MODIFY_NICKNAME, &CMainMenu::OnNotificationUpdateMyInfo);
+    observeOncePerFrame(NOTIFICATION_UPDATE_MYINFO, &CMainMenu::OnNotificationUpdateMyInfo);
+    observeOncePerFrame(NOTIFICATION_MODIFYUSERINFO_RESPONSE, &CMainMenu::OnNotificationUpdateMyInfo);
+    observeOncePerFrame(NOTIFICATION_UNREAD_MSG_COUNT_CHANGED, &CMainMenu::OnNotificationUpdateUnReadMsgCount);
+    observeOncePerFrame(NOTIFICATION_RESET_PLAYER_INFO, &CMainMenu::OnNotificationResetPlayerInfo);
     observeMessage(*this, NOTIFICATION_GAMESERVER_LOGIN_RESPONSE, &CMainMenu::OnNotificationLoginResponse);
     observeMessage(*this, NOTIFICATION_GAMESERVER_ENTERGAME_RESPONSE, &CMainMenu::OnNotificationEnterGameResponse);
     observeMessage(*this, NOTIFICATION_GAMESERVER_QUICKSTART_RESPONSE, &CMainMenu::OnNotificationQuickStartResponse);

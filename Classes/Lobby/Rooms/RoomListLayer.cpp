@@ -69,7 +69,8 @@ bool checkMyChips(const Tarrow::TarrowEnterGameResponseCell& room, GameServer::E
 
 void RoomListLayer::onEnter() {
     GCGameLayer::onEnter();
-    observe(NOTIFICATION_TOURNAMENT_APPLYUSERCOUNTCHANGED, &RoomListLayer::OnNotificationApplyUserCountChange);
+    observeOncePerFrame(NOTIFICATION_TOURNAMENT_APPLYUSERCOUNTCHANGED,
+                        &RoomListLayer::OnNotificationApplyUserCountChange);
     observeMessage(*this, NOTIFICATION_TOURNAMENT_APPLYTOURNAMENT, &RoomListLayer::OnNotificationApplyTournament);
     observeMessage(*this, NOTIFICATION_TOURNAMENT_EXITTOURNAMENT, &RoomListLayer::OnNotificationExitTournament);
 
@@ -86,9 +87,6 @@ void RoomListLayer::onEnter() {
 
     m_pHelpButton = GCButton::create(kHelpButton, {this, &RoomListLayer::OnClickHelp});
     m_pBottomBar = BelowInterfaceUserInfo::create();
-    // Every frame, after the root scene's own timer has had the frame's messages handled, so that what is drawn
-    // shows the last of them.
-    schedule(&RoomListLayer::refreshIfAsked);
 }
 
 void RoomListLayer::onExit() {
@@ -101,7 +99,6 @@ void RoomListLayer::onExit() {
     m_pHelpButton.reset();
     m_iCurrentType = kLobbyNoCommand;
     m_bMoving = false;
-    m_bRefreshAsked = false;
 }
 
 GCSliderLayer* RoomListLayer::addSlider(Size margin, Size spacing) {
@@ -172,7 +169,6 @@ void RoomListLayer::addTournamentItems() {
 }
 
 void RoomListLayer::OnRefreshRoomInfo() {
-    m_bRefreshAsked = false;
     if (m_bMoving || m_iCurrentType != kLobbyTournaments) return;
     m_pTournamentSlider->Clear();
     addTournamentItems();
@@ -181,10 +177,6 @@ void RoomListLayer::OnRefreshRoomInfo() {
 void RoomListLayer::OnCallMoveEnd() {
     m_bMoving = false;
     OnRefreshRoomInfo();
-}
-
-void RoomListLayer::refreshIfAsked() {
-    if (m_bRefreshAsked) OnRefreshRoomInfo();
 }
 
 // Touches

@@ -38,7 +38,7 @@ public:
     void OnRefreshRoomInfo();
     // The same, once this frame's messages have been handled: however many answers about the rooms came, the list is
     // rebuilt once for them all.
-    void refreshAfterMessages() { m_bRefreshAsked = true; }
+    void refreshAfterMessages() { callBeforeDrawing(&RoomListLayer::OnRefreshRoomInfo); }
 
     // For the sign-up popup
     void OnCallBackMall() { OnClickMall(); }
@@ -52,7 +52,6 @@ private:
                    void (RoomListLayer::*onClick)(const Item&));
     void addTournamentItems();
     void OnCallMoveEnd();
-    void refreshIfAsked();
 
     void OnClickNormalItem(const GameListItemNormal& item);
     void OnClickSitAndGoItem(const GameListItemSitAndGo& item);
@@ -76,5 +75,4 @@ private:
     engine::Ref<GCButton> m_pHelpButton;
     int m_iCurrentType = kLobbyNoCommand;
     bool m_bMoving = false; // while the tournament list slides in
-    bool m_bRefreshAsked = false;
 };

@@ -59,7 +59,8 @@ void TournamentEndLayer::onEnter() {
     GCGameLayer::onEnter();
     observeMessage(*this, NOTIFICATION_TOURNAMENT_APPLYTOURNAMENT, &TournamentEndLayer::OnNotificationApplyTournament);
     observeMessage(*this, NOTIFICATION_TOURNAMENT_EXITTOURNAMENT, &TournamentEndLayer::OnNotificationExitTournament);
-    observe(NOTIFICATION_TOURNAMENT_APPLYUSERCOUNTCHANGED, &TournamentEndLayer::OnNotificationApplyUserCountChange);
+    observeOncePerFrame(NOTIFICATION_TOURNAMENT_APPLYUSERCOUNTCHANGED,
+                        &TournamentEndLayer::OnNotificationApplyUserCountChange);
 
     addChild(makeSprite(kBackground));
     addChild(makeSprite(kResultPanel));

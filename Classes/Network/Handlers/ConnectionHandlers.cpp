@@ -42,6 +42,7 @@ void onRoomClosed() {
     // No answer comes after the end of the connection.
     data.m_awaitedTournamentRoomLists.clear();
     data.m_awaitedTournamentRooms.clear();
+    data.m_awaitedUsers.clear();
     const bool loggedOut = std::exchange(data.m_bLogoutAsked, false);
     postNotification(loggedOut ? NOTIFICATION_LOGOUT_SUCESS : NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE);
 }

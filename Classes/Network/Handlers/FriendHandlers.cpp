@@ -23,14 +23,13 @@ void friendsChanged() {
     postNotification(NOTIFICATION_MY_FRIENDS_UPDATED);
 }
 
+// The screens hear only of a change: a hall may tell of thousands that change nothing.
 void befriend(const BasicUserInfo& user) {
-    friends().add_friend(user);
-    friendsChanged();
+    if (friends().add_friend(user)) friendsChanged();
 }
 
 void unfriend(uint64_t userID) {
-    friends().remove_friend(userID);
-    friendsChanged();
+    if (friends().remove_friend(userID)) friendsChanged();
 }
 
 void fileRequest(const AddFriendRequest& request) {
@@ -71,10 +70,12 @@ void onRemovedByOther(const RemoveFriendBC& broadcast) {
 }
 
 void onFriendListPage(const GetFriendListResponse& page) {
-    const bool awaited = page.result() == RESULT_SUCCESS && clientState().isMe(page.userid()) &&
+    const bool awaited = clientState().isMe(page.userid()) &&
                          page.sessionid() == static_cast<uint32_t>(friends().m_iFriendListRequestSeq);
-    if (!awaited) {
-        // A screen may be waiting all the same.
+    // Nobody waits for a page that answers no request of mine.
+    if (!awaited) return;
+    if (page.result() != RESULT_SUCCESS) {
+        // The panel waits all the same, and shows the list that the request emptied.
         postNotification(NOTIFICATION_MY_FRIENDS_UPDATED);
         return;
     }

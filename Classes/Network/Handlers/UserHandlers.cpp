@@ -13,6 +13,7 @@ using namespace GameServer;
 constexpr int kSavedSeconds = 3;
 
 void onUserInfo(const GameServerQueryUserInfoResponse& response) {
+    clientState().m_awaitedUsers.answered(response.basicuserinfo().userid());
     if (response.result() != RESULT_SUCCESS) return;
     clientState().UpdateMyTableUserInfo(response);
     const bool isMe = clientState().isMe(response.basicuserinfo().userid());

@@ -8,6 +8,7 @@
 #include "Classes/AppFrame/Text/CLanguageManager.h"
 #include "Classes/AppFrame/Text/StrUtils.h"
 #include "Classes/Social/Friends/FriendsTableViewCell.h"
+#include "Classes/State/CDataManager.h"
 #include "Classes/State/FriendsManager.h"
 
 #include <fmt/format.h>
@@ -53,15 +54,16 @@ bool FriendsLayer::init() {
     addActions();
     empty_user_info();
 
-    observe(NOTIFICATION_MY_FRIENDS_UPDATED, &FriendsLayer::onMyFriendsUpdated);
-    observe(NOTIFICATION_USER_SEARCH_RESULT_UPDATED, &FriendsLayer::onUserSearchResultUpdated);
+    observeOncePerFrame(NOTIFICATION_MY_FRIENDS_UPDATED, &FriendsLayer::redrawList);
+    observeOncePerFrame(NOTIFICATION_USER_SEARCH_RESULT_UPDATED, &FriendsLayer::redrawList);
     observe(NOTIFICATION_AVATAR_DOWNLOAD_SUCESS, &FriendsLayer::onUserAvatarDownLoaded);
-    observe(NOTIFICATION_QUERYUSERINFO_RESPONSE, &FriendsLayer::onFriendDetailInfoResponse);
-    observe(NOTIFICATION_UNREAD_MSG_COUNT_CHANGED, &FriendsLayer::updateUnReadMsgCount);
+    observeOncePerFrame(NOTIFICATION_QUERYUSERINFO_RESPONSE, &FriendsLayer::onFriendDetailInfoResponse);
+    observeOncePerFrame(NOTIFICATION_UNREAD_MSG_COUNT_CHANGED, &FriendsLayer::updateUnReadMsgCount);
     return true;
 }
 
 void FriendsLayer::CallBackFadeInEnd() {
+    CDataManager::sharedDataManager()->m_awaitedUsers.clear();
     showLoading();
     friends().request_my_friends();
 }
@@ -127,14 +129,21 @@ bool FriendsLayer::getListedUser(GameServer::BasicUserInfo& user, int index) con
     return m_bSearchMode ? friends().get_user_search_result(user, index) : friends().get_my_friend(user, index);
 }
 
+// The first user is selected before the rows are made, so that they are made once.
 void FriendsLayer::redrawList() {
     update_friends_count();
+    GameServer::BasicUserInfo first;
+    const bool selects = getListedUser(first, 0);
+    if (selects) {
+        m_selectedUser = std::move(first);
+        m_iSelectedIndex = 0;
+    }
     m_pList->reload();
     m_pList->setContentOffset({0, m_pList->minContentOffset().y});
     m_pNoResult->setVisible(listedCount() == 0);
 
-    if (auto* first = dynamic_cast<FriendsTableViewCell*>(m_pList->cellAt(0))) {
-        tableCellTouched(m_pList, first);
+    if (selects) {
+        show_selected_user_info();
     } else {
         empty_user_info();
     }

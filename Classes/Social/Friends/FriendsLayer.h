@@ -60,8 +60,6 @@ private:
     void offerClear(bool offer);
     void onSearch();
     void onClearSearch();
-    void onMyFriendsUpdated() { redrawList(); }
-    void onUserSearchResultUpdated() { redrawList(); }
     void redrawList();
     void update_friends_count();
     int listedCount() const;

@@ -4,7 +4,6 @@
 #include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/AppFrame/Avatar/DownloadInfo.h"
 #include "Classes/AppFrame/Layout/Elements.h"
-#include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/Social/Common/UserDetails.h"
 #include "Classes/State/CDataManager.h"
 
@@ -53,7 +52,9 @@ void FriendsLayer::show_selected_user_info() {
     set_action_button_visible(*m_pAddButton, m_bSearchMode && !isMe);
     set_action_button_visible(*m_pRemoveButton, !m_bSearchMode);
 
-    NetworkMsgSender::sharedNetworkMsgSender()->QueryUseInfo(userID);
+    // What is held is shown at once; the rest comes with the answer.
+    CDataManager::sharedDataManager()->lookUpUser(userID);
+    onFriendDetailInfoResponse();
 }
 
 void FriendsLayer::empty_user_info() {

@@ -43,7 +43,7 @@ bool MsgCenterLayer::init() {
     UpdateUserList();
 
     observe(NOTIFICATION_RECV_FRIEND_MSG, &MsgCenterLayer::onRecvFriendMsg);
-    observe(NOTIFICATION_RECV_SYSTEM_MSG, &MsgCenterLayer::onRecvSystemMsg);
+    observeOncePerFrame(NOTIFICATION_RECV_SYSTEM_MSG, &MsgCenterLayer::onRecvSystemMsg);
     observe(NOTIFICATION_FRIEND_STATE_CHANGED, &MsgCenterLayer::onFriendStateChanged);
     return true;
 }

@@ -100,8 +100,8 @@ void MsgCenterLayer::onSend() {
 void MsgCenterLayer::onRecvFriendMsg(SFriendMsgNotify* notice) {
     if (!notice) return;
     if (notice->m_uFriendUID == messages().getCurrentConversationUid()) {
-        UpdateMsgList();
+        callBeforeDrawing(&MsgCenterLayer::UpdateMsgList);
     } else {
-        UpdateUserList();
+        callBeforeDrawing(&MsgCenterLayer::UpdateUserList);
     }
 }

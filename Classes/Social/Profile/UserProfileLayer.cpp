@@ -55,8 +55,8 @@ bool UserProfileLayer::init() {
     addProperties();
 
     observe(NOTIFICATION_AVATAR_DOWNLOAD_SUCESS, &UserProfileLayer::onUserAvatarDownLoaded);
-    observe(NOTIFICATION_QUERYUSERINFO_RESPONSE, &UserProfileLayer::onFriendDetailInfoResponse);
-    observe(NOTIFICATION_USERPROPERTY_RESPONSE, &UserProfileLayer::onUserPropertyResponse);
+    observeOncePerFrame(NOTIFICATION_QUERYUSERINFO_RESPONSE, &UserProfileLayer::onFriendDetailInfoResponse);
+    observeOncePerFrame(NOTIFICATION_USERPROPERTY_RESPONSE, &UserProfileLayer::onUserPropertyResponse);
     return true;
 }
 

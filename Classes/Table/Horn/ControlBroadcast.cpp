@@ -48,7 +48,7 @@ void ControlBroadcast::adjustContentPos() {
 
 void ControlBroadcast::onEnter() {
     Layer::onEnter();
-    observe(NOTIFICATION_BROADCAST_RESPONSE, &ControlBroadcast::onBroadcastUpdate);
+    observeOncePerFrame(NOTIFICATION_BROADCAST_RESPONSE, &ControlBroadcast::onBroadcastUpdate);
     onBroadcastUpdate();
 }
 

@@ -64,10 +64,10 @@ void GamePlayLayer::onEnter() {
     observeMessage(*this, NOTIFICATION_GAMESERVER_LEAVESEAT_BC, &GamePlayLayer::onGameServerLeaveSeatBC);
     observe(NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE, &GamePlayLayer::onServerConnectedStateChange);
     observe(NOTIFICATION_GAMESERVER_LEAVETABLE_RESPONSE, &GamePlayLayer::OnLeaveTable);
-    observe(NOTIFICATION_XIAOLABANO_UPDATED, &GamePlayLayer::SetXiaolabaNo);
+    observeOncePerFrame(NOTIFICATION_XIAOLABANO_UPDATED, &GamePlayLayer::SetXiaolabaNo);
     // After a login from the login screen, my horns are first heard of in the answer that the table asks for.
-    observe(NOTIFICATION_UPDATE_MYINFO, &GamePlayLayer::SetXiaolabaNo);
-    observe(NOTIFICATION_TOTAL_TOLD, &GamePlayLayer::onTotalTold);
+    observeOncePerFrame(NOTIFICATION_UPDATE_MYINFO, &GamePlayLayer::SetXiaolabaNo);
+    observeOncePerFrame(NOTIFICATION_TOTAL_TOLD, &GamePlayLayer::onTotalTold);
     observeMessage(*this, NOTIFICATION_TEXT_CHAT_UPDATED, &GamePlayLayer::onChatMsg);
     observeMessage(*this, NOTIFICATION_PRESENT_SCORE, &GamePlayLayer::onPresentScore);
     observeMessage(*this, NOTIFICATION_BONUSCHIPS, &GamePlayLayer::OnBounsChips);

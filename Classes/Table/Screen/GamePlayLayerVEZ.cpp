@@ -112,7 +112,7 @@ void GamePlayLayerVEZ::observeGame() {
     on(NOTIFICATION_GAMESERVER_SELLNEWGIFT_RESPONSE, &Table::OnNotificationSellNewGiftResponse);
     on(NOTIFICATION_GAMESERVER_USENEWGIFT_RESPONSE, &Table::OnNotificationUseNewGiftResponse);
     on(NOTIFICATION_GAMESERVER_ANIMATIONEMOTION_RESPONSE, &Table::OnNotificationAnimationEmotionResponse);
-    observe(NOTIFICATION_BROADCAST_RESPONSE, &Table::onXiaolabaUpdated);
+    observeOncePerFrame(NOTIFICATION_BROADCAST_RESPONSE, &Table::onXiaolabaUpdated);
 }
 
 void GamePlayLayerVEZ::createWidgets() {

@@ -105,6 +105,32 @@ void Scheduler::unscheduleAll(const Object& target) {
     for (const auto& timer : m_timers) {
         if (timer->target == &target) timer->target = nullptr;
     }
+    for (Call& call : m_callsBeforeDrawing) {
+        if (call.target == &target) call.target = nullptr;
+    }
+}
+
+void Scheduler::callBeforeDrawing(Object& target, const TimerCallback& callback) {
+    for (const Call& call : m_callsBeforeDrawing) {
+        if (call.target == &target && call.callback == callback) return;
+    }
+    target.m_wasScheduled = true;
+    m_callsBeforeDrawing.push_back({&target, callback});
+}
+
+void Scheduler::runCallsBeforeDrawing() {
+    // Walked by index, since a call may ask for others, which run in this frame too, and may end targets that wait
+    // further on, which `unscheduleAll` then finds here. A node off stage keeps its call for a later frame.
+    for (std::size_t i = 0; i < m_callsBeforeDrawing.size(); ++i) {
+        Object* const target = m_callsBeforeDrawing[i].target;
+        const auto* node = dynamic_cast<const Node*>(target);
+        if (!target || (node && !node->isRunning())) continue;
+        m_callsBeforeDrawing[i].target = nullptr;
+        const TimerCallback callback = m_callsBeforeDrawing[i].callback;
+        const Ref<Object> alive = target;
+        callback(*target, 0);
+    }
+    std::erase_if(m_callsBeforeDrawing, [](const Call& call) { return !call.target; });
 }
 
 void Scheduler::runAction(Node& node, ActionPtr action, int tag) {
@@ -142,6 +168,7 @@ void Scheduler::update(Duration elapsed) {
         if (running.action->step(running.run, running.start.shareOf(elapsed))) running.stop();
     }
     for (std::size_t i = 0; i < timers; ++i) advance(*m_timers[i], elapsed);
+    runCallsBeforeDrawing();
 
     sweep(m_actions);
     sweep(m_timers);

@@ -49,17 +49,30 @@ public:
     void unschedule(const Object& target, const TimerCallback& callback);
     void unscheduleAll(const Object& target);
 
+    // Calls the member once after this frame's timers, before the frame is drawn, however often it was asked for in the
+    // frame: a screen that many messages of one frame change is rebuilt once, and still shows the last of them. A node
+    // off stage has it wait, as its timers do; what it asks for meanwhile runs before the next frame that it is drawn
+    // in.
+    void callBeforeDrawing(Object& target, const TimerCallback& callback);
+
     void runAction(Node& node, std::unique_ptr<Action> action, int tag);
     void stopAction(const Node& node, int tag);
     void stopAllActions(const Object& node);
     int actionCount(const Node& node) const;
 
-    // Steps the actions, then the timers. What is started meanwhile begins with the next call.
+    // Steps the actions, then the timers, then the calls asked for before drawing, including those that they ask for.
+    // What is started meanwhile begins with the next call.
     void update(Duration elapsed);
+    // What `update` does last. For one who handles messages outside a frame and looks at the result as a frame would.
+    void runCallsBeforeDrawing();
 
 private:
     struct Timer;
     struct RunningAction;
+    struct Call {
+        Object* target;
+        TimerCallback callback;
+    };
 
     Scheduler();
     ~Scheduler();
@@ -69,6 +82,7 @@ private:
 
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::vector<std::unique_ptr<RunningAction>> m_actions;
+    std::vector<Call> m_callsBeforeDrawing;
 };
 
 } // namespace engine

@@ -203,6 +203,10 @@ void Node::schedule(const TimerCallback& callback, float interval) {
     Scheduler::shared().schedule(*this, callback, interval);
 }
 
+void Node::callBeforeDrawing(const TimerCallback& callback) {
+    Scheduler::shared().callBeforeDrawing(*this, callback);
+}
+
 void Node::scheduleOnce(const TimerCallback& callback, float delay) {
     Scheduler::shared().scheduleOnce(*this, callback, delay);
 }

@@ -125,6 +125,8 @@ public:
     bool isScheduled(const TimerCallback& callback) const;
     void unschedule(const TimerCallback& callback);
     void unscheduleAll();
+    // Once before this frame is drawn, however often it is asked for in the frame. Cancelled by `unscheduleAll`.
+    void callBeforeDrawing(const TimerCallback& callback);
     void runAction(ActionPtr action, int tag = kNoTag);
     void stopAction(int tag);
     void stopAllActions();
@@ -136,6 +138,12 @@ public:
     template <class Handler>
     void observe(std::string_view name, Handler handler) {
         NotificationCenter::shared().observe(*this, name, std::move(handler));
+    }
+    // For a view that is rebuilt from its model: the member runs once before the frame is drawn, however many times
+    // the name was posted in that frame.
+    //     observeOncePerFrame(NOTIFICATION_MY_FRIENDS_UPDATED, &FriendsLayer::redrawList);
+    void observeOncePerFrame(std::string_view name, const TimerCallback& rebuild) {
+        observe(name, [this, rebuild](Object*) { callBeforeDrawing(rebuild); });
     }
     void stopObserving(std::string_view name);
     void stopObserving();

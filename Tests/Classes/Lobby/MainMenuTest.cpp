@@ -426,9 +426,10 @@ TEST_F(MainMenuTest, NoticesAreShownOneAtATimeHoweverTheyAreClosed) {
 
 TEST_F(MainMenuTest, BottomBarFollowsMyChipsAndUnreadMessages) {
     logIn();
-    const auto showUnread = [](int count) {
+    const auto showUnread = [&](int count) {
         CMsgManager::SharedMsgManager()->setFriendMessageUnreadCount(count);
         postNotification(NOTIFICATION_UNREAD_MSG_COUNT_CHANGED);
+        player.waitFrames();
     };
     EXPECT_FALSE(player.seesPicture("img_MainMenu_MsgCountBg.png"));
     showUnread(9);
@@ -438,6 +439,7 @@ TEST_F(MainMenuTest, BottomBarFollowsMyChipsAndUnreadMessages) {
 
     state().m_MyUserInfo.m_llTotalScore = 5'000'000'000;
     postNotification(NOTIFICATION_UPDATE_MYINFO);
+    player.waitFrames();
     const engine::Rect icon = player.find("img_MainMenu_ChipsIcon.png").bounds;
     const engine::Rect number = player.find(" 5000000000").bounds;
     EXPECT_NEAR(icon.right(), number.left(), 0.6);
@@ -445,6 +447,7 @@ TEST_F(MainMenuTest, BottomBarFollowsMyChipsAndUnreadMessages) {
     player.shot("lobby-unread");
 
     postNotification(NOTIFICATION_RESET_PLAYER_INFO);
+    player.waitFrames();
     EXPECT_TRUE(player.seesExactly(" 0"));
     EXPECT_FALSE(player.sees(ScriptedHall::kMyNick));
 }

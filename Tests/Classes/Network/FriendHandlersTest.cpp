@@ -83,15 +83,18 @@ TEST_F(FriendHandlersTest, TheListIsAnnouncedOnceWithItsLastPage) {
     EXPECT_THAT(friends.m_vcMyFriendUID, ElementsAre(7, 30));
 }
 
-TEST_F(FriendHandlersTest, APageThatIsNotAwaitedAddsNothingButEndsTheWait) {
+TEST_F(FriendHandlersTest, APageThatIsNotAwaitedAddsAndTellsNothingAndARefusalEndsTheWait) {
     friends.request_my_friends();
-    std::array pages{page(0, 7, false), page(1, 7, false), page(1, 7, false)};
-    pages[1].set_userid(2);
-    pages[2].set_result(RESULT_FAILURE);
-    for (const GetFriendListResponse& stray : pages) {
+    std::array strays{page(0, 7, true), page(1, 7, true)};
+    strays[1].set_userid(2);
+    for (const GetFriendListResponse& stray : strays) {
         hall.send(Command::GetFriendListResponse, stray);
-        EXPECT_EQ(posts.take(), Posts{NOTIFICATION_MY_FRIENDS_UPDATED});
+        EXPECT_THAT(posts.take(), IsEmpty());
     }
+    GetFriendListResponse refusal = page(1, 7, false);
+    refusal.set_result(RESULT_FAILURE);
+    hall.send(Command::GetFriendListResponse, refusal);
+    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_MY_FRIENDS_UPDATED});
     EXPECT_EQ(friends.get_my_friends_count(), 0);
 }
 
@@ -127,6 +130,14 @@ TEST_F(FriendHandlersTest, EitherSideBeginsAndEndsAFriendship) {
     hall.send(Command::RemoveFriendResponse, removedByMe);
     EXPECT_THAT(friends.m_vcMyFriendUID, IsEmpty());
     EXPECT_EQ(posts.take(), Posts(4, NOTIFICATION_MY_FRIENDS_UPDATED));
+
+    // What changes nothing tells nothing: the screens would be rebuilt for it.
+    hall.send(Command::RemoveFriendBC, removedByThem);
+    hall.send(Command::RemoveFriendResponse, removedByMe);
+    hall.send(Command::AcceptFriendRequest, byThem);
+    hall.send(Command::AcceptFriendRequest, byThem);
+    EXPECT_THAT(friends.m_vcMyFriendUID, ElementsAre(7));
+    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_MY_FRIENDS_UPDATED});
 }
 
 TEST_F(FriendHandlersTest, LiveAndWaitingRequestsReachTheMessageCentre) {

@@ -3,8 +3,10 @@
 
 #include "BuildSettings.h"
 #include "Classes/AppFrame/Avatar/AvatarControl.h"
+#include "Classes/AppFrame/Notifications.h"
 #include "Classes/Social/Friends/FriendsLayer.h"
 #include "Classes/Social/Messages/MsgCenterLayer.h"
+#include "Classes/Social/Messages/UserListTableViewCell.h"
 #include "Classes/State/CMsgManager.h"
 #include "Classes/State/FriendsManager.h"
 #include "Platform/Engine/Director.h"
@@ -373,6 +375,105 @@ TEST_F(FriendsPanelTest, APanelOnItsWayOutLeavesNoToast) {
     open("Search");
     EXPECT_EQ(onStage<FriendsLayer>(), nullptr);
     EXPECT_FALSE(player.sees("loading"));
+}
+
+// A frame plays every message that has come: the panel is drawn once for them all, with the last of them, and asks
+// only about the user whom it shows.
+TEST_F(FriendsPanelTest, AFrameOfMessagesRedrawsTheListOnceAndLooksUpOnlyWhomItShows) {
+    openFriends({ravi, meera});
+    EXPECT_EQ(hall.next<GameServerQueryUserInfoRequest>().userid(), kRavi);
+    const auto shownCount = [] {
+        for (const Appearance& shown : engine::Director::shared().describeFrame()) {
+            if (shown.kind == Appearance::Kind::Text && shown.content.starts_with('(')) return shown.content;
+        }
+        return std::string();
+    };
+    std::vector<std::string> countAtEachChange;
+    struct Watcher final : engine::Object {
+    } watcher;
+    engine::NotificationCenter::shared().observe(watcher, NOTIFICATION_MY_FRIENDS_UPDATED,
+                                                 [&](engine::Object*) { countAtEachChange.push_back(shownCount()); });
+
+    std::string frames;
+    for (const BasicUserInfo& stranger : crowd(300)) {
+        RemoveFriendBC removal;
+        removal.set_useridremove(stranger.userid());
+        removal.set_useridremoved(kMe);
+        frames += ScriptedHall::frame(Command::RemoveFriendBC, removal);
+        GetFriendListResponse unasked;
+        unasked.set_result(RESULT_SUCCESS);
+        unasked.set_userid(kMe);
+        unasked.set_sessionid(7);
+        unasked.set_end(true);
+        *unasked.add_userinfos() = stranger;
+        frames += ScriptedHall::frame(Command::GetFriendListResponse, unasked);
+    }
+    AcceptFriendRequest acceptance;
+    acceptance.set_useridaccept(kKabir);
+    acceptance.set_useridaccepted(kMe);
+    *acceptance.mutable_userinfoaccept() = kabir;
+    RemoveFriendBC removal;
+    removal.set_useridremove(kRavi);
+    removal.set_useridremoved(kMe);
+    frames += ScriptedHall::frame(Command::AcceptFriendRequest, acceptance) +
+              ScriptedHall::frame(Command::RemoveFriendBC, removal);
+    EXPECT_EQ(hall.sendUndrained(frames), 0u);
+    player.waitFrames();
+
+    EXPECT_THAT(countAtEachChange, ElementsAre("(2)", "(2)")) << "told only of the two changes, and drawn after both";
+    EXPECT_TRUE(player.seesExactly("(2)"));
+    EXPECT_TRUE(isHighlighted("Meera"));
+    EXPECT_FALSE(player.sees("Ravi"));
+    EXPECT_THAT(hall.all<GameServerQueryUserInfoRequest>(), SizeIs(1));
+
+    // Shown again and again, Meera is asked about once until her answer comes, and not at all while it is held.
+    hall.sendUndrained(ScriptedHall::frame(Command::AcceptFriendRequest, acceptance) +
+                       ScriptedHall::frame(Command::RemoveFriendBC, removal));
+    acceptance.set_useridaccept(kRavi);
+    *acceptance.mutable_userinfoaccept() = ravi;
+    for (int i = 0; i < 3; ++i) {
+        hall.send(Command::AcceptFriendRequest, acceptance);
+        hall.send(Command::RemoveFriendBC, removal);
+    }
+    EXPECT_THAT(hall.all<GameServerQueryUserInfoRequest>(), IsEmpty());
+    hall.send(Command::QueryUserInfoResponse, recordOf(meera, 1, 2, 0));
+    EXPECT_TRUE(player.seesExactly("33%"));
+    hall.send(Command::AcceptFriendRequest, acceptance);
+    hall.send(Command::RemoveFriendBC, removal);
+    EXPECT_THAT(hall.all<GameServerQueryUserInfoRequest>(), IsEmpty());
+    EXPECT_TRUE(player.seesExactly("33%"));
+}
+
+TEST_F(MessageCentreTest, AFrameOfMessagesFromNewSendersRedrawsTheConversationsOnce) {
+    open(kMessagesButton);
+    const auto rowsShown = [this] {
+        int rows = 0;
+        const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            if (dynamic_cast<const UserListTableViewCell*>(&node) && node.isRunning()) ++rows;
+            for (const auto& child : node.children()) visit(*child);
+        };
+        visit(*onStage<MsgCenterLayer>());
+        return rows;
+    };
+    std::vector<int> rowsAtEachMessage;
+    struct Watcher final : engine::Object {
+    } watcher;
+    engine::NotificationCenter::shared().observe(watcher, NOTIFICATION_RECV_FRIEND_MSG,
+                                                 [&](engine::Object*) { rowsAtEachMessage.push_back(rowsShown()); });
+
+    std::string frames;
+    for (int i = 0; i < 200; ++i) {
+        SingleChatMsg message;
+        message.set_useridfrom(50000 + i);
+        message.set_useridto(kMe);
+        message.set_msg("Hello");
+        frames += ScriptedHall::frame(Command::SingleChatMsg, message);
+    }
+    EXPECT_EQ(hall.sendUndrained(frames), 0u);
+    player.waitFrames();
+    EXPECT_THAT(rowsAtEachMessage, AllOf(SizeIs(200), Each(1))) << "only the system's row until the frame is drawn";
+    EXPECT_GT(rowsShown(), 1);
+    EXPECT_TRUE(player.sees("50000"));
 }
 
 TEST_F(MessageCentreTest, TheBadgesCountWhatHasNotBeenRead) {

@@ -237,6 +237,7 @@ TEST_F(ProfileTest, AnotherPlayersRecordFillsInAsItArrives) {
     EXPECT_EQ(query.userid(), meera.userid());
     CDataManager::sharedDataManager()->add_property_for_uid(meera.userid(), {});
     engine::NotificationCenter::shared().post(NOTIFICATION_USERPROPERTY_RESPONSE);
+    player.waitFrames();
     EXPECT_FALSE(player.sees("no result"));
 
     tapAndWait(kOutside);

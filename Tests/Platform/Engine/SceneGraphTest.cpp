@@ -260,6 +260,47 @@ TEST_F(SceneGraphTest, TimersWaitForTheStageAndEndWithCleanUp) {
     EXPECT_THAT(taken(), IsEmpty());
 }
 
+TEST_F(SceneGraphTest, AViewObservedOncePerFrameIsRebuiltOnceAfterTheFramesTimersAndWaitsForTheStage) {
+    auto* list = make<Probe>("rebuilt", events);
+    auto* feed = make<Probe>("message", events);
+    scene->addChild(list);
+    scene->addChild(feed);
+    list->observeOncePerFrame("changed", &Probe::called);
+    // A timer that plays three messages, as the root scene's does, after the list's own timer.
+    list->schedule(&Probe::calledToo);
+    feed->hook = [] {
+        for (int i = 0; i < 3; ++i) NotificationCenter::shared().post("changed");
+    };
+    feed->scheduleOnce(&Probe::called, 0);
+    frame();
+    EXPECT_THAT(taken(), ElementsAre("rebuilt too", "message", "rebuilt"));
+    frame();
+    EXPECT_THAT(taken(), ElementsAre("rebuilt too")) << "a frame without news leaves it alone";
+
+    // One asked for during the calls runs in the same frame; one asked for off stage waits for the stage.
+    list->unscheduleAll();
+    list->hook = [&] {
+        list->hook = nullptr;
+        NotificationCenter::shared().post("changed");
+    };
+    NotificationCenter::shared().post("changed");
+    frame();
+    EXPECT_THAT(taken(), ElementsAre("rebuilt", "rebuilt"));
+    const Ref<Node> kept = list;
+    list->removeFromParent();
+    NotificationCenter::shared().post("changed");
+    frame();
+    EXPECT_THAT(taken(), IsEmpty());
+    scene->addChild(list);
+    frame();
+    EXPECT_THAT(taken(), ElementsAre("rebuilt"));
+
+    NotificationCenter::shared().post("changed");
+    list->unscheduleAll();
+    frame();
+    EXPECT_THAT(taken(), IsEmpty());
+}
+
 TEST_F(SceneGraphTest, ActionsStartWithTheirFirstStepAndHandOnTheTimeLeftOver) {
     Node* node = ColorLayer::create(kRed, 100);
     scene->addChild(node);
