@@ -75,10 +75,12 @@ public:
     void DeleteMyspeakerCount(const GameServer::GameServerSetBroadcast& broadcast);
     void UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase, uint64_t toldAfter = 0);
 
-    // Who sits at my table. Every user who sits down is looked up with a user-info query.
-    void InitTableUserInfo(const GameServer::TableInfo& table);
+    // Who sits at my table. Every user who sits down is looked up with a user-info query. A description of the table
+    // or of a user who sits down that the table plays comes from one of its records (see the scores below): a total
+    // that the hall has told since then stands.
+    void InitTableUserInfo(const GameServer::TableInfo& table, uint64_t record = kAfterEveryNotice);
     void UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatResponse& response);
-    void UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatBC& broadcast);
+    void UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatBC& broadcast, uint64_t record = kAfterEveryNotice);
     void UpdateMyTableUserInfo(const GameServer::GameServerLeaveSeatResponse& response);
     void UpdateMyTableUserInfo(const GameServer::GameServerLeaveSeatBC& broadcast);
     void UpdateMyTableUserInfo(const GameServer::GameServerLeaveTableResponse& response);

@@ -25,6 +25,13 @@ int64_t changeSeat(CDataManager& data, int32_t seat, int64_t SuserFullInfo::*res
     return entry->*result;
 }
 
+// A record that describes the user again carries his total as it was when the hall sent it: one told since then stands.
+void describe(SuserFullInfo& user, const GameServer::BasicUserInfo& basic, uint64_t record) {
+    const int64_t told = user.m_llTotalScore;
+    user.fillBasic(basic);
+    if (user.totalHolds(record)) user.m_llTotalScore = told;
+}
+
 // A total that the hall has told since the result holds it already; the take-in is told by nothing else.
 void settle(SuserFullInfo& user, int32_t gameType, int64_t scoreLeft, uint64_t record) {
     if (gameType == kGameTypeNormal && !user.totalHolds(record)) user.m_llTotalScore = scoreLeft;
@@ -33,7 +40,18 @@ void settle(SuserFullInfo& user, int32_t gameType, int64_t scoreLeft, uint64_t r
 
 } // namespace
 
-void CDataManager::InitTableUserInfo(const GameServer::TableInfo& table) {
+void CDataManager::InitTableUserInfo(const GameServer::TableInfo& table, uint64_t record) {
+    // The users whose total the hall has told since it described the table keep it, on whichever seat they are now.
+    struct Told {
+        uint64_t userID;
+        int64_t total;
+        uint64_t afterRecord;
+    };
+    std::vector<Told> told;
+    for (const auto& [seat, entry] : m_mapMyTableUserInfo) {
+        if (entry.totalHolds(record))
+            told.push_back({entry.m_uUserID, entry.m_llTotalScore, entry.m_uTotalToldAfterRecord});
+    }
     m_mapMyTableUserInfo.clear();
     // I watch this table, unless it lists me.
     m_MyUserInfo.standUp();
@@ -41,17 +59,22 @@ void CDataManager::InitTableUserInfo(const GameServer::TableInfo& table) {
     // Each user is looked up once, and no more users than the seats that are kept: a table lists five.
     std::vector<uint64_t> lookedUp;
     for (const GameServer::TableUserInfo& seated : table.tableuserinfo()) {
+        const uint64_t userID = seated.basicinfo().userid();
         const auto fill = [&](SuserFullInfo& user) {
-            user.fillBasic(seated.basicinfo());
+            describe(user, seated.basicinfo(), record);
             user.sitDown(table.tableid(), seated.seatid(), seated.takeinscore());
         };
-        const uint64_t userID = seated.basicinfo().userid();
         if (lookedUp.size() < kMostTableSeats && std::ranges::find(lookedUp, userID) == lookedUp.end()) {
             lookedUp.push_back(userID);
             lookUp(userID);
         }
-        if (SuserFullInfo* entry = takeSeat(seated.seatid())) fill(*entry = {});
-        if (isMe(seated.basicinfo().userid())) fill(m_MyUserInfo);
+        if (SuserFullInfo* entry = takeSeat(seated.seatid())) {
+            *entry = {};
+            const auto kept = std::ranges::find(told, userID, &Told::userID);
+            if (kept != told.end()) entry->tellTotal(kept->total, kept->afterRecord);
+            fill(*entry);
+        }
+        if (isMe(userID)) fill(m_MyUserInfo);
     }
 
     // Settings that do not parse are kept as far as they were read.
@@ -76,7 +99,7 @@ void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatRe
     }
 }
 
-void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatBC& broadcast) {
+void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatBC& broadcast, uint64_t record) {
     const GameServer::BasicUserInfo& user = broadcast.basicuserinfo();
     lookUp(user.userid());
 
@@ -84,7 +107,7 @@ void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerEnterSeatBC
     if (!entry) return;
     // A newcomer inherits nothing from whoever was thought to sit here.
     if (entry->m_uUserID != user.userid()) *entry = {};
-    entry->fillBasic(user);
+    describe(*entry, user, record);
     entry->sitDown(broadcast.tableid(), broadcast.seatid(), broadcast.scoretakein());
 }
 

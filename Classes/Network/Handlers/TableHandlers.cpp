@@ -32,15 +32,20 @@ void onMySeatLeft(const GameServerLeaveSeatResponse& response) {
     postMessage(NOTIFICATION_GAMESERVER_LEAVESEAT_RESPONSE, response);
 }
 
+uint64_t recordPlayed() {
+    return NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordNumber();
+}
+
 // A seat that the table does not have would take the place of a real one among those kept.
 void onSeatTaken(const GameServerEnterSeatBC& broadcast) {
     if (!clientState().isSeatOfMyTable(broadcast.seatid())) return;
-    applyAndAnnounce<GameServerEnterSeatBC, NOTIFICATION_GAMESERVER_ENTERSEAT_BC>(broadcast);
+    clientState().UpdateMyTableUserInfo(broadcast, recordPlayed());
+    postMessage(NOTIFICATION_GAMESERVER_ENTERSEAT_BC, broadcast);
 }
 
 void onTableChanged(const GameServerQuickStartResponse& response) {
     if (response.result() != RESULT_SUCCESS) return;
-    clientState().InitTableUserInfo(response.tableinfo());
+    clientState().InitTableUserInfo(response.tableinfo(), recordPlayed());
     postNotification(NOTIFICATION_GAMESERVER_CHANGETABLE_RESPONSE);
     TipLayer::showTip("Seat has been rearranged", kRearrangedSeconds, true, true);
 }
@@ -48,7 +53,7 @@ void onTableChanged(const GameServerQuickStartResponse& response) {
 // A login bonus was applied on arrival.
 void onBonus(const ChipsBonusInfo& bonus) {
     if (!bonus.has_userid() || bonus.isloginbonus()) return;
-    clientState().UpdateMyTableUserInfo(bonus, NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordNumber());
+    clientState().UpdateMyTableUserInfo(bonus, recordPlayed());
     postMessage(NOTIFICATION_BONUSCHIPS, bonus);
 }
 
@@ -62,7 +67,7 @@ void onLogicData(const GameServerLogicData& envelope) {
 }
 
 void onGameStop(const TarrowServerGameStop& stop) {
-    clientState().UpdateMyTableUserInfo(stop, NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordNumber());
+    clientState().UpdateMyTableUserInfo(stop, recordPlayed());
     postMessage(NOTIFICATION_GAMESERVER_DODADARUR_GAMESTOP, stop);
 }
 

@@ -2,6 +2,7 @@
 // playing what the hall sent before it, at its own pace; that word already takes off all of it.
 #include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
 
+#include "ClientGameServer/Tournament.pb.h"
 #include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
 
 using namespace Tarrow;
@@ -350,6 +351,80 @@ TEST_F(ChipsBoughtAtTheTableTest, AGiftBoughtAsTheHandEndsComesOffMyTotalOnce) {
     waitUntilPlayed();
     player.wait(1.1);
     expectMyChips(total);
+}
+
+// A description of the table or of a user who sits down, sent before the notice, tells the total from before it.
+TEST_F(ChipsBoughtAtTheTableTest, ADescriptionSentBeforeTheNoticeLeavesTheToldTotal) {
+    enter();
+    const int64_t mine = ScriptedHall::kMyChips + kBought;
+    hall.sendBytes(ScriptedHall::frame(Command::ChangeTableResponse, admissionTo(tableOf(kEverybody))) +
+                   noticeFrame(kMe, Notice::Purchase, mine));
+    waitUntilPlayed();
+    player.wait(0.3);
+    expectMyChips(mine);
+
+    GameServer::GameServerEnterSeatBC arrival;
+    *arrival.mutable_basicuserinfo() = userOn(kRavi);
+    arrival.set_tableid(kTableID);
+    arrival.set_seatid(kRavi);
+    arrival.set_scoretakein(kTakeIn);
+    const int64_t ravis = ScriptedHall::kMyChips + kBought;
+    hall.sendBytes(ScriptedHall::frame(Command::EnterSeatBC, arrival) + noticeFrame(kRavi, Notice::Purchase, ravis));
+    waitUntilPlayed();
+    EXPECT_EQ(chipsAt(kLeft), "$" + std::to_string(ravis));
+    EXPECT_EQ(data.GetUserTotalScore(kRavi), ravis);
+}
+
+// At a contest the lobby comes only with the hall's word that I have left, which the table plays after all that it
+// had queued: a table description sent before a purchase among it.
+TEST_F(ChipsBoughtAtTheTableTest, AContestLeftAfterAPurchaseLeavesMyChipsToTheLobby) {
+    constexpr int64_t kPrize = 3000;
+    for (const int gameType : {kGameTypeSitAndGo, kGameTypeTournament}) {
+        SCOPED_TRACE(gameType);
+        data.m_MyUserInfo.m_llTotalScore = ScriptedHall::kMyChips;
+        Tournament::TournamentGameStart start;
+        start.set_gametype(gameType);
+        start.set_tournamentgametype(1);
+        start.set_tournamentgameid(5);
+        *start.mutable_tableinfo() = tableOf(kEverybody, gameType);
+        hall.send(Command::TournamentGameStart, start);
+        player.waitFrames();
+
+        int64_t total = ScriptedHall::kMyChips + kBought;
+        hall.sendBytes(ScriptedHall::logicFrame(handOf<TarrowServerGameStart>(kEverybody)) +
+                       ScriptedHall::frame(Command::ChangeTableResponse, admissionTo(tableOf(kEverybody, gameType))) +
+                       purchaseFrame(total));
+        EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, total);
+        waitForTheDeal();
+        waitUntilPlayed();
+        EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, total);
+        stop({{kMe, 500, kTakeIn + 400}, {kRavi, 0, kTakeIn - kBoot}});
+        if (gameType == kGameTypeSitAndGo) {
+            TarrowTournamentResult result;
+            result.set_userid(idOf(kMe));
+            result.set_placing(1);
+            result.set_winscore(kPrize);
+            play(result);
+            total += kPrize;
+            player.waitFor("Sit and Go 1st");
+            player.wait(0.3);
+            player.shot("contest-won-after-a-purchase");
+            player.tap("OK");
+            player.waitUntilGone("resultLayer/bn_tr_ok.png");
+        }
+        player.wait(3);
+        EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, total);
+
+        choose("To Lobby");
+        GameServer::GameServerLeaveTableResponse left;
+        left.set_result(GameServer::RESULT_SUCCESS);
+        hall.send(Command::LeaveTableResponse, left);
+        player.waitUntilGone(kTableBackground);
+        EXPECT_TRUE(player.seesPicture(kLobbyBackground));
+        EXPECT_TRUE(player.seesExactly(" " + std::to_string(total)));
+        EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, total);
+        player.shot(gameType == kGameTypeSitAndGo ? "lobby-after-a-sit-and-go" : "lobby-after-a-tournament");
+    }
 }
 
 } // namespace
