@@ -288,7 +288,11 @@ TEST_F(DrawingTest, OnlyASignOfNoScriptOpensAFaceOfIndiaForACharacterThatNoFaceH
     for (const std::string_view sign : {"₹", "◌"})
         EXPECT_NE(TextLayout::of(sign, style).glyphs.at(0).texture, replacement) << sign;
     EXPECT_THAT(facesOfIndiaOpen(), ElementsAre("Devanagari.ttf"));
-    EXPECT_NE(TextLayout::of("𑌃", style).glyphs.at(0).texture, replacement) << "A sign of Grantha that Tamil uses.";
+    // The signs of Grantha that Tamil is written with, each by itself, where no letter before it takes it to its face.
+    for (const std::string_view sign : {"\U00011301", "\U00011303", "\U0001133C"}) {
+        for (const TextLayout::PlacedGlyph& glyph : TextLayout::of(sign, style).glyphs)
+            EXPECT_NE(glyph.texture, replacement) << testing::PrintToString(sign);
+    }
     EXPECT_THAT(facesOfIndiaOpen(), UnorderedElementsAre("Devanagari.ttf", "Tamil.ttf"));
 }
 
