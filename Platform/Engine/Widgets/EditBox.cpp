@@ -68,10 +68,11 @@ void EditBox::setText(std::string_view text) {
     arrangeText();
 }
 
-// A text wider than the box shows its end while it is edited, and its beginning otherwise.
+// A text wider than the box shows its end while it is edited, where the caret is: to the left, where the text ends
+// right to left. Otherwise it shows its left.
 void EditBox::arrangeText() {
-    const float endAtRight = contentSize().width - kPadding - m_field->contentSize().width;
-    m_field->setPosition({m_isEditing ? std::min(kPadding, endAtRight) : kPadding, contentSize().height / 2});
+    const float caretAtRight = contentSize().width - kPadding - m_field->caretRect().origin.x;
+    m_field->setPosition({m_isEditing ? std::min(kPadding, caretAtRight) : kPadding, contentSize().height / 2});
     m_placeholder->setVisible(text().empty());
 }
 

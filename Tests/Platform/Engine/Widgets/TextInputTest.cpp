@@ -88,15 +88,26 @@ TEST_F(EditBoxTest, AButtonIsPressedAfterTheEditingHasEndedAndTeardownReportsNot
 }
 
 TEST_F(EditBoxTest, ALongTextStaysInsideAndKeepsItsBlinkingCaretInView) {
-    constexpr Point kCaret{195.5, 100};
-    tap(kBox);
-    keyboard.type(std::string(30, 'W') + "   ");
-    EXPECT_EQ(pixel(kCaret), kWhite);
-    const Image image = screen();
-    for (int x = 0; x < 200; ++x) ASSERT_EQ(image.at(x, 440)[0], 0) << "text spills out at " << x;
+    std::string urdu;
+    for (int count = 0; count < 20; ++count) urdu += "اد";
+    // After the blanks at its end, which are on the right of a text read from left to right, and on the left of one
+    // read from right to left.
+    const std::pair<std::string, Point> cases[] = {{std::string(30, 'W') + "   ", {195.5, 100}},
+                                                   {urdu + "   ", {105.5, 100}}};
+    for (const auto& [text, caret] : cases) {
+        tap(kBox);
+        keyboard.type(text);
+        EXPECT_EQ(pixel(caret), kWhite) << text;
+        const Image image = screen();
+        for (int x = 0; x < image.width; ++x) {
+            if (x < 200 || x >= 400) ASSERT_EQ(image.at(x, 440)[0], 0) << text << ": text spills out at " << x;
+        }
 
-    wait(0.6);
-    EXPECT_EQ(pixel(kCaret), kBlue);
+        wait(0.6);
+        EXPECT_EQ(pixel(caret), kBlue) << text;
+        box->setText("");
+        tap(kElsewhere);
+    }
 }
 
 class TextFieldTest : public WidgetTest, public TextFieldDelegate, public KeyboardListener {
