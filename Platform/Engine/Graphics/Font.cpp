@@ -24,20 +24,24 @@ struct Range {
 };
 
 // The scripts of India, each of which only its own face is asked for, so that a text opens only the faces it needs.
-constexpr Range kDevanagari[] = {{0x0900, 0x097F}, {0x1CD0, 0x1CFF}, {0xA8E0, 0xA8FF}};
+// After its blocks, a face's ranges hold the characters of no script that it has and that no face before it, nor any
+// face for every character, has: ₹ and ◌, the fractions of North India, a combining asterisk, Khanda, a dot above, a
+// bindu below, two reversed signs of punctuation. A character of no script that no face has then opens none of them.
+constexpr Range kDevanagari[] = {{0x0900, 0x097F}, {0x1CD0, 0x1CFF}, {0xA8E0, 0xA8FF}, {0x20B9, 0x20B9},
+                                 {0x20F0, 0x20F0}, {0x25CC, 0x25CC}, {0xA830, 0xA839}};
 constexpr Range kBengali[] = {{0x0980, 0x09FF}};
-constexpr Range kGurmukhi[] = {{0x0A00, 0x0A7F}};
+constexpr Range kGurmukhi[] = {{0x0A00, 0x0A7F}, {0x262C, 0x262C}};
 constexpr Range kGujarati[] = {{0x0A80, 0x0AFF}};
 constexpr Range kOriya[] = {{0x0B00, 0x0B7F}};
-// With the three signs of Grantha that Tamil is written with, which its face has too.
-constexpr Range kTamil[] = {
-    {0x0B80, 0x0BFF}, {0x11FC0, 0x11FFF}, {0x11301, 0x11301}, {0x11303, 0x11303}, {0x1133C, 0x1133C}};
+// With the signs of Grantha's block that Tamil is written with, which its face has too.
+constexpr Range kTamil[] = {{0x0B80, 0x0BFF},   {0x11FC0, 0x11FFF}, {0x11301, 0x11301},
+                            {0x11303, 0x11303}, {0x1133C, 0x1133C}, {0x1133B, 0x1133B}};
 constexpr Range kTelugu[] = {{0x0C00, 0x0C7F}};
 constexpr Range kKannada[] = {{0x0C80, 0x0CFF}};
-constexpr Range kMalayalam[] = {{0x0D00, 0x0D7F}};
-// Urdu, Kashmiri and Sindhi: the blocks of the Arabic script.
-constexpr Range kArabic[] = {{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x0870, 0x089F},
-                             {0x08A0, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}};
+constexpr Range kMalayalam[] = {{0x0D00, 0x0D7F}, {0x0307, 0x0307}};
+// Urdu, Kashmiri and Sindhi: the blocks of the Arabic script, and two reversed signs of punctuation.
+constexpr Range kArabic[] = {{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x0870, 0x089F}, {0x08A0, 0x08FF},
+                             {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}, {0x204F, 0x204F}, {0x2E41, 0x2E41}};
 
 struct Source {
     const char* file;
@@ -91,13 +95,6 @@ bool joinsTheOneBefore(char32_t character) {
 // has too: ♥️, ☺️, ©️, 1️⃣.
 bool asksForEmoji(std::u32string_view text, std::size_t at) {
     return at + 1 < text.size() && (text[at + 1] == 0xFE0F || text[at + 1] == 0x20E3);
-}
-
-// Unicode's Common and Inherited: the signs, punctuation and marks that scripts share. Not a character that is not
-// assigned yet, such as an emoji newer than the data of the shaper.
-bool belongsToNoScript(char32_t character) {
-    const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
-    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
 }
 
 // None for the characters that every script shares.
@@ -162,18 +159,10 @@ Face* Font::face(std::size_t source) {
 std::size_t Font::sourceOf(char32_t character, bool isEmoji) {
     if (Face* emoji = isEmoji ? face(kEmojiSource) : nullptr; emoji && emoji->indexOf(character) != 0)
         return kEmojiSource;
+    // A face of a script is opened only for a character in its ranges, so that a letter of a script that no face has,
+    // such as Thai, or a sign that none has, opens none of them: each costs memory at each size.
     for (std::size_t source = 0; source < std::size(kSources); ++source) {
         if (!covers(kSources[source], character)) continue;
-        if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
-    }
-    // A character of no script's block that only the faces of the scripts of India have, such as ₹ and ◌. They are
-    // asked only now, and only for a character of no script, so that ordinary text still opens none of them, nor does
-    // a letter of a script that no face has, such as Thai: each of them costs memory at each size.
-    const auto claims = [&](const Source& source) { return !source.ranges.empty() && covers(source, character); };
-    if (!belongsToNoScript(character) || std::any_of(std::begin(kSources), std::end(kSources), claims))
-        return kNoSource;
-    for (std::size_t source = 0; source < std::size(kSources); ++source) {
-        if (kSources[source].ranges.empty()) continue;
         if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
     }
     return kNoSource;

@@ -62,8 +62,8 @@ private:
 
     Font(bool isBold, int pixelSize);
     Face* face(std::size_t source);
-    // With `isEmoji`, the emoji face comes first. The face of a script is asked for its script's blocks, and a face
-    // of a script of India for a character of no script and of no such block that no face for every character has.
+    // With `isEmoji`, the emoji face comes first. The face of a script is asked only for its script's blocks and the
+    // few characters of no script that it alone has.
     std::size_t sourceOf(char32_t character, bool isEmoji = false);
     void shapeRun(std::u32string_view text, std::size_t begin, std::size_t end, std::size_t source, std::uint8_t level,
                   Shaped& into);

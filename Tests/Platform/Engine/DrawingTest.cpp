@@ -312,11 +312,11 @@ TEST_F(DrawingTest, ASignOfNoScriptThatOnlyTheFacesOfIndiaHaveIsDrawnByThem) {
     EXPECT_EQ(latin, texturesOf("Pay 500 now")) << "The Latin face keeps its characters.";
 }
 
-// The font files of India's scripts that are open, once for each size: FreeType maps each file that it opens.
-std::vector<std::string> facesOfIndiaOpen() {
-    static constexpr std::string_view kFiles[] = {"Devanagari.ttf", "Bengali.ttf", "Gurmukhi.ttf",
-                                                  "Gujarati.ttf",   "Oriya.ttf",   "Tamil.ttf",
-                                                  "Telugu.ttf",     "Kannada.ttf", "Malayalam.ttf"};
+// The font files of the faces of scripts that are open, once for each size: FreeType maps each file that it opens.
+std::vector<std::string> scriptFacesOpen() {
+    static constexpr std::string_view kFiles[] = {"Devanagari.ttf", "Bengali.ttf", "Gurmukhi.ttf", "Gujarati.ttf",
+                                                  "Oriya.ttf",      "Tamil.ttf",   "Telugu.ttf",   "Kannada.ttf",
+                                                  "Malayalam.ttf",  "Arabic.ttf"};
     std::vector<std::string> open;
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
@@ -330,18 +330,25 @@ std::vector<std::string> facesOfIndiaOpen() {
 TEST_F(DrawingTest, OnlyASignOfNoScriptOpensAFaceOfIndiaForACharacterThatNoFaceHas) {
     const TextStyle style{"Arial", 14};
     ASSERT_EQ(Face::open("fonts/Emoji.ttf", 28)->indexOf(U'🫩'), 0) << "An emoji newer than the emoji face.";
-    for (const std::string_view text : {"مرحبا", "สวัสดี", "🫩"}) {
+    ASSERT_EQ(Face::open("fonts/Emoji.ttf", 28)->indexOf(U'🌢'), 0) << "A pictograph that no face has.";
+    // Thai, and a sign of no script that no face has.
+    for (const std::string_view text : {"สวัสดี ฿", "🫩", "🌢 🌢"}) {
         TextLayout::of(text, style);
-        EXPECT_THAT(facesOfIndiaOpen(), IsEmpty()) << text;
+        EXPECT_THAT(scriptFacesOpen(), IsEmpty()) << text;
+    }
+    // The Arabic script, with its punctuation and the tatweel, opens its own face alone.
+    for (const std::string_view text : {"مرحبا", "مرحبا؟", "أحمد، علي", "مـرحـبـا"}) {
+        TextLayout::of(text, style);
+        EXPECT_THAT(scriptFacesOpen(), ElementsAre("Arabic.ttf")) << text;
     }
 
     // Still drawn as they are now, by the first face that has them.
     const Texture* const replacement = TextLayout::of("\xFF", style).glyphs.at(0).texture;
     for (const std::string_view sign : {"₹", "◌"})
         EXPECT_NE(TextLayout::of(sign, style).glyphs.at(0).texture, replacement) << sign;
-    EXPECT_THAT(facesOfIndiaOpen(), ElementsAre("Devanagari.ttf"));
+    EXPECT_THAT(scriptFacesOpen(), UnorderedElementsAre("Arabic.ttf", "Devanagari.ttf"));
     EXPECT_NE(TextLayout::of("𑌃", style).glyphs.at(0).texture, replacement) << "A sign of Grantha that Tamil uses.";
-    EXPECT_THAT(facesOfIndiaOpen(), UnorderedElementsAre("Devanagari.ttf", "Tamil.ttf"));
+    EXPECT_THAT(scriptFacesOpen(), UnorderedElementsAre("Arabic.ttf", "Devanagari.ttf", "Tamil.ttf"));
 }
 
 TEST_F(DrawingTest, AnEmojiKeepsItsColoursInAColouredLabel) {
