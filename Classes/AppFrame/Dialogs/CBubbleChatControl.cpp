@@ -13,6 +13,9 @@ namespace {
 
 constexpr auto kText = FoolText("", kWhite, 10).otherSizes({12, 15, 15, 10});
 constexpr FoolControl kCell{{23, 27}};
+// Left free on either side of the line, within the ends' rounded corners. A line of Devanagari or Tamil has ink to
+// both ends of its advances, where Latin letters have a little room of their own, and its marks may pass them.
+constexpr FoolControl kEndRoom{{4, 0}};
 
 struct Place {
     FoolImage corner; // the lower corner that stays put as the bubble grows
@@ -41,7 +44,8 @@ const Place& placeOf(int position) {
 }
 
 std::string cellsFor(float textWidth) {
-    std::string cells(static_cast<std::size_t>(textWidth / kCell.size().width) + 1, kMiddle);
+    const float width = textWidth + 2 * kEndRoom.size().width;
+    std::string cells(static_cast<std::size_t>(width / kCell.size().width) + 1, kMiddle);
     cells.back() = kRightEnd;
     cells.front() = kLeftEnd;
     return cells;

@@ -27,7 +27,8 @@ public:
     CBubbleChatControlDelegated* m_pDelegate = nullptr;
 
 private:
-    // A row of picture cells that is wide enough for a text of that width; null if the picture is missing.
+    // A row of picture cells that holds a line of that width, as it is shaped, with room at both ends; null if the
+    // picture is missing.
     static engine::StripLabel* GetCellItemBg(float textWidth, bool growsLeft);
     void OnShowChatMsgTimeout();
 

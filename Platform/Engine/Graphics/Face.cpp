@@ -63,11 +63,10 @@ int workOf(const Face::Glyph& glyph) {
     return glyph.isColoured ? kColourGlyphWork : 1;
 }
 
-// Into the face's slot, whole.
-bool read(FT_Face face, unsigned index, Face::Glyph& glyph) {
-    if (FT_Load_Glyph(face, index, loadFlagsOf(face)) != 0) return false;
-    ++glyph.loads;
-    return true;
+// Into the face's slot, whole: the costly part of drawing a glyph, done once for each, and again only to bring it back
+// after a lost context.
+bool read(FT_Face face, unsigned index) {
+    return FT_Load_Glyph(face, index, loadFlagsOf(face)) == 0;
 }
 
 // Into the face's slot, as little of the glyph as gives its advance as drawn: a picture's metrics, which come without
@@ -296,7 +295,7 @@ void Face::startFrame() {
         work.waiting.pop_front();
         Glyph& glyph = face->m_glyphs.at(index);
         work.left -= workOf(glyph);
-        if (read(face->m_face, index, glyph)) {
+        if (read(face->m_face, index)) {
             face->draw(index, glyph);
         } else {
             glyph.isDrawn = true;
@@ -320,7 +319,7 @@ const Face::Glyph& Face::glyph(unsigned index) {
         if (advance) work.waiting.push_back({this, index});
         return glyph;
     }
-    if (!read(m_face, index, glyph)) {
+    if (!read(m_face, index)) {
         glyph.isDrawn = true;
         return glyph;
     }
@@ -338,8 +337,8 @@ void Face::draw(unsigned index, Glyph& glyph) {
 
     glyph.bounds = {ink->left, ink->top - ink->image.height, ink->image.width, ink->image.height};
     // The glyph lives as long as its face, and its face as long as its pictures.
-    const auto again = [face = m_face, index, scale = m_scale, &glyph]() -> std::optional<Image> {
-        if (!read(face, index, glyph)) return std::nullopt;
+    const auto again = [face = m_face, index, scale = m_scale]() -> std::optional<Image> {
+        if (!read(face, index)) return std::nullopt;
         std::optional<Ink> redrawn = inkOf(face, scale);
         return redrawn ? std::optional(std::move(redrawn->image)) : std::nullopt;
     };

@@ -23,9 +23,6 @@ public:
         // In its own colours, which a label's colour leaves as they are; other glyphs are white.
         bool isColoured = false;
         bool isDrawn = false;
-        // How often its outline or picture has been read from the file, the costly part of drawing it: once, and
-        // again only to bring it back after a lost context.
-        int loads = 0;
     };
 
     // Nothing if the file is missing or is no font. A face of pictures, such as colour emoji, is scaled to the size.

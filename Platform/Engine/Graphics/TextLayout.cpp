@@ -29,30 +29,61 @@ bool isContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-std::u32string decode(std::string_view text, bool asOneLine) {
-    std::u32string characters;
-    // A cut text of invalid bytes may decode to more marks than it has characters.
-    for (const char32_t character : utf8::utf8to32(utf8::replace_invalid(TextLayout::laidOutPart(text)))) {
-        if (characters.size() == TextLayout::kMostCharacters) break;
+// Where a damaged sequence begins that is taken as one mark with the bytes that continue it: one cut short, too long
+// for its value or for a surrogate. Any other stray byte is a mark of its own.
+bool beginsASequence(char byte) {
+    return static_cast<unsigned char>(byte) >= 0xC0 && static_cast<unsigned char>(byte) <= 0xF7;
+}
+
+// The characters that a layout takes from a text, each with where its bytes begin: a tab as a blank, as is a line
+// break in one line, no other control, and a replacement mark for each damaged sequence and each stray byte. Drawing
+// and cutting into clusters both read a text through this, so that they agree on every text, damaged or not.
+struct Characters {
+    std::u32string text;
+    std::vector<std::size_t> starts;
+};
+
+Characters decode(std::string_view text, bool asOneLine) {
+    const std::string_view part = TextLayout::laidOutPart(text);
+    Characters characters;
+    const auto take = [&](char32_t character, std::string_view::iterator at) {
         if (character == U'\t' || (character == U'\n' && asOneLine)) {
-            characters += U' ';
-        } else if (character >= U' ' || character == U'\n') {
-            characters += character;
+            character = U' ';
+        } else if (character < U' ' && character != U'\n') {
+            return;
         }
+        characters.text += character;
+        characters.starts.push_back(static_cast<std::size_t>(at - part.begin()));
+    };
+    // A cut text of invalid bytes may decode to more marks than it has characters.
+    const auto full = [&] { return characters.text.size() == TextLayout::kMostCharacters; };
+    for (auto at = part.begin(); at != part.end() && !full();) {
+        const auto damaged = utf8::find_invalid(at, part.end());
+        while (at != damaged && !full()) {
+            const auto start = at;
+            take(utf8::unchecked::next(at), start);
+        }
+        if (at != damaged || at == part.end() || full()) continue;
+        take(U'\uFFFD', at);
+        const bool sequence = beginsASequence(*at);
+        for (++at; sequence && at != part.end() && isContinuation(*at);) ++at;
     }
     return characters;
 }
 
-// Each line shaped by itself, with a cluster of its own for each line break. Clusters that would take the glyphs
-// beyond the bound are left out.
+// Each line shaped by itself, with a cluster of its own for each line break, and each cluster's first character
+// counted in the whole text. Clusters that would take the glyphs beyond the bound are left out.
 Font::Shaped shape(std::u32string_view text, Font& font) {
     Font::Shaped shaped;
-    for (bool more = true; more;) {
-        const std::size_t end = std::min(text.find(U'\n'), text.size());
-        font.shape(text.substr(0, end), shaped);
-        more = end < text.size();
-        if (more) shaped.clusters.push_back({.firstGlyph = shaped.glyphs.size(), .isNewline = true});
-        text.remove_prefix(std::min(end + 1, text.size()));
+    for (std::size_t lineStart = 0;;) {
+        const std::size_t end = std::min(text.find(U'\n', lineStart), text.size());
+        const std::size_t firstCluster = shaped.clusters.size();
+        font.shape(text.substr(lineStart, end - lineStart), shaped);
+        for (std::size_t cluster = firstCluster; cluster < shaped.clusters.size(); ++cluster)
+            shaped.clusters[cluster].firstCharacter += lineStart;
+        if (end == text.size()) break;
+        shaped.clusters.push_back({.firstCharacter = end, .firstGlyph = shaped.glyphs.size(), .isNewline = true});
+        lineStart = end + 1;
     }
     while (shaped.glyphs.size() > TextLayout::kMostCharacters) {
         shaped.glyphs.resize(shaped.clusters.back().firstGlyph);
@@ -125,37 +156,14 @@ std::string_view TextLayout::laidOutPart(std::string_view text) {
 
 std::vector<std::string_view> TextLayout::clustersOf(std::string_view text, const TextStyle& style) {
     const std::string_view part = laidOutPart(text);
-    Font& font = fontOf(style);
-    // Where the clusters begin, in bytes. Each line is shaped by itself, as of() shapes it, from the characters as
-    // decode() takes them, each with where it begins.
+    const Characters characters = decode(part, false);
+    // Where the clusters begin, in bytes; what no cluster begins at goes with the one before it.
     std::vector<std::size_t> starts{0};
-    std::u32string line;
-    std::vector<std::size_t> lineStarts;
-    Font::Shaped shaped;
-    const auto endLine = [&] {
-        shaped = {};
-        font.shape(line, shaped);
-        for (const Font::Cluster& cluster : shaped.clusters) starts.push_back(lineStarts[cluster.firstCharacter]);
-        line.clear();
-        lineStarts.clear();
-    };
-    for (std::size_t at = 0, length = 1; at < part.size(); at += length) {
-        for (length = 1; at + length < part.size() && isContinuation(part[at + length]);) ++length;
-        const std::string_view bytes = part.substr(at, length);
-        const char32_t character =
-            utf8::is_valid(bytes.begin(), bytes.end()) ? utf8::unchecked::peek_next(bytes.begin()) : U'\uFFFD';
-        if (character == U'\n') {
-            endLine();
-            starts.push_back(at);
-        } else if (character >= U' ' || character == U'\t') {
-            line += character == U'\t' ? U' ' : character;
-            lineStarts.push_back(at);
-        }
-    }
-    endLine();
+    for (const Font::Cluster& cluster : shape(characters.text, fontOf(style)).clusters)
+        starts.push_back(characters.starts[cluster.firstCharacter]);
+    starts.push_back(part.size());
 
     std::vector<std::string_view> clusters;
-    starts.push_back(part.size());
     for (std::size_t cluster = 0; cluster + 1 < starts.size(); ++cluster) {
         if (starts[cluster + 1] > starts[cluster])
             clusters.push_back(part.substr(starts[cluster], starts[cluster + 1] - starts[cluster]));
@@ -188,7 +196,7 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
     const float mostLines =
         box.height > 0 ? std::max(1.f, std::floor(box.height / font.lineHeight() + kLineSlack)) : kUnlimited;
     const bool oneLine = mostLines == 1;
-    const Font::Shaped shaped = shape(decode(text, oneLine), font);
+    const Font::Shaped shaped = shape(decode(text, oneLine).text, font);
     const std::vector<Line> lines =
         breakIntoLines(shaped.clusters, box.width > 0 && !oneLine ? box.width : kUnlimited, mostLines);
 

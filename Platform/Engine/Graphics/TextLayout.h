@@ -53,7 +53,8 @@ struct TextLayout {
     static TextLayout of(std::string_view text, const TextStyle& style);
     // The laid-out part cut where a label of the style may break its lines: into what a reader takes as one character
     // each, a letter with its marks, a conjunct, an emoji sequence, and a line break by itself. A character that is not
-    // drawn, such as a control, goes with the cluster before it, if any, as do the stray bytes of a damaged text.
+    // drawn, such as a control, goes with the cluster before it, if any. A damaged text is cut as it is drawn: what
+    // shows as one replacement mark is one cluster.
     static std::vector<std::string_view> clustersOf(std::string_view text, const TextStyle& style);
 
     // Fills in the pending glyphs that have been drawn since, and leaves out those that are blank.

@@ -228,7 +228,12 @@ TEST_F(AvatarCacheTest, TheLaunchReadsBackAMarkerThatListsAsManyFailuresAndDownl
     const auto nameOf = [](std::size_t i) { return "gone" + std::to_string(i) + ".png"; };
     for (std::size_t i = kFailures; i < kFailures + kUnderWay; ++i) web.hold("/" + nameOf(i));
     launch();
-    for (std::size_t i = 0; i < kFailures + kUnderWay; ++i) ask(nameOf(i));
+    // The failures come while the other downloads are under way, which leave them room enough all the same.
+    for (std::size_t i = kFailures; i + 1 < kFailures + kUnderWay; ++i) ask(nameOf(i));
+    for (std::size_t i = 0; i < kFailures; ++i) ask(nameOf(i));
+    ask(nameOf(0));
+    EXPECT_THAT(web.requestsFor("/" + nameOf(0)), SizeIs(1));
+    ask(nameOf(kFailures + kUnderWay - 1));
 
     std::vector<std::string> listed;
     StrUtils::SplitStringA(saved(kDownloading).value_or(""), kSeparator, listed);

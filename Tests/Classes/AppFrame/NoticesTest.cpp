@@ -129,4 +129,35 @@ TEST_F(NoticesTest, ABubbleShownAgainFitsTheNewTextAndStartsItsTimeAnew) {
     EXPECT_THAT(closedBubbles, testing::ElementsAre(2));
 }
 
+// Whatever the script, a line keeps clear of its bubble's rounded ends, by its advances and by its ink: a line of
+// Devanagari or Tamil inks the whole of its advances, and its marks may pass them.
+TEST_F(NoticesTest, ABubbleLeavesRoomAtBothEndsOfALineInEveryScript) {
+    for (const char* line :
+         {"Good luck, all!", "नमस्ते", "नमस्ते दोस्तों", "शुभकामनाएँ", "இனிய நாள்", "大家好，祝你好运", "👍🏽🎉😀"}) {
+        CBubbleChatControl* bubble = say(2, line);
+        const StripLabel& background = backgroundOf(bubble);
+        const Rect ends = background.worldBoundingBox();
+        const Rect text = background.children().at(0)->worldBoundingBox();
+        EXPECT_GE(text.left() - ends.left(), 4) << line;
+        EXPECT_GE(ends.right() - text.right(), 4) << line;
+
+        // The white of the letters, across the middle of the bubble's body, in pixels of two to a point.
+        const Image frame = player.pixels();
+        int left = frame.width, right = 0;
+        const int middle = frame.height - static_cast<int>(2 * text.centre().y);
+        for (int y = middle - 6; y <= middle + 6; ++y) {
+            for (int x = static_cast<int>(2 * ends.left()); x < static_cast<int>(2 * ends.right()); ++x) {
+                const Image::Pixel& pixel = frame.at(x, y);
+                if (std::min({pixel[0], pixel[1], pixel[2]}) < 200) continue;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+            }
+        }
+        ASSERT_LT(left, right) << line;
+        EXPECT_GE(left / 2.f - ends.left(), 3) << line;
+        EXPECT_GE(ends.right() - right / 2.f, 3) << line;
+        bubble->removeFromParent();
+    }
+}
+
 } // namespace

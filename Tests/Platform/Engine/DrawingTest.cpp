@@ -347,7 +347,11 @@ TEST_F(DrawingTest, OnlyASignOfNoScriptOpensAFaceOfIndiaForACharacterThatNoFaceH
     for (const std::string_view sign : {"₹", "◌"})
         EXPECT_NE(TextLayout::of(sign, style).glyphs.at(0).texture, replacement) << sign;
     EXPECT_THAT(scriptFacesOpen(), UnorderedElementsAre("Arabic.ttf", "Devanagari.ttf"));
-    EXPECT_NE(TextLayout::of("𑌃", style).glyphs.at(0).texture, replacement) << "A sign of Grantha that Tamil uses.";
+    // The signs of Grantha that Tamil is written with, each by itself, where no letter before it takes it to its face.
+    for (const std::string_view sign : {"\U00011301", "\U00011303", "\U0001133C"}) {
+        for (const TextLayout::PlacedGlyph& glyph : TextLayout::of(sign, style).glyphs)
+            EXPECT_NE(glyph.texture, replacement) << testing::PrintToString(sign);
+    }
     EXPECT_THAT(scriptFacesOpen(), UnorderedElementsAre("Arabic.ttf", "Devanagari.ttf", "Tamil.ttf"));
 }
 
@@ -416,12 +420,41 @@ TEST_F(DrawingTest, AnEditedTextIsCutIntoTheClustersThatLinesBreakBetween) {
         const std::string text = std::string(cluster) + "a" + std::string(cluster);
         EXPECT_EQ(TextLayout::clustersOf(text, style), Clusters({cluster, "a", cluster})) << cluster;
     }
-    EXPECT_EQ(TextLayout::clustersOf("a\n\x01 b\t\xBF", style), Clusters({"a", "\n\x01", " ", "b", "\t\xBF"}));
+    EXPECT_EQ(TextLayout::clustersOf("a\n\x01 b\t\xBF", style), Clusters({"a", "\n\x01", " ", "b", "\t", "\xBF"}));
     EXPECT_EQ(TextLayout::clustersOf("\x01\n\n", style), Clusters({"\x01", "\n", "\n"}));
     EXPECT_EQ(TextLayout::clustersOf("سلامِ 12", style), Clusters({"س", "ل", "ا", "مِ", " ", "1", "2"}))
         << "Right to left.";
     const std::string vast(2 * TextLayout::kMostCharacters, 'a');
     EXPECT_EQ(TextLayout::clustersOf(vast, style).size(), TextLayout::kMostCharacters);
+}
+
+// In a box as wide as a replacement mark, a damaged text takes a line for each cluster that it is cut into, since each
+// letter here has a mark beside it: the bytes that show as one mark are one cluster, and a letter that stray bytes
+// follow is one of its own.
+TEST_F(DrawingTest, ADamagedTextIsCutAsItIsDrawn) {
+    TextStyle style{"Arial", 14};
+    style.box.width = TextLayout::of("\uFFFD", style).size.width;
+    const float lineHeight = TextLayout::of("a", style).size.height;
+    const struct {
+        std::string_view text;
+        std::size_t clusters;
+    } cases[] = {
+        {"\xC3\xA9\xA9", 2},             // é with a byte too many
+        {"\x80\x80z", 3},                // continuations with no lead, each a mark
+        {"a\xF8\xBF", 3},                // a byte that begins nothing, and its continuation
+        {"\xE2\x82z", 2},                // a sequence cut short
+        {"\xED\xA0\x80\xE0\x80\xAF", 2}, // a surrogate, and an overlong slash
+        {"\xF0\x9F\x91", 1},             // an emoji cut short at the end
+    };
+    for (const auto& [text, count] : cases) {
+        const std::vector<std::string_view> clusters = TextLayout::clustersOf(text, style);
+        EXPECT_EQ(clusters.size(), count) << testing::PrintToString(text);
+        EXPECT_EQ(TextLayout::of(text, style).size.height, clusters.size() * lineHeight)
+            << testing::PrintToString(text);
+        std::string joined;
+        for (const std::string_view cluster : clusters) joined += cluster;
+        EXPECT_EQ(joined, text);
+    }
 }
 
 // The glyphs of a Latin text stand where they always have: no kerning, no ligatures, the same hinting.

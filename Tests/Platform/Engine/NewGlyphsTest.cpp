@@ -4,10 +4,39 @@
 #include "Platform/Engine/Graphics/TextLayout.h"
 #include "Tests/Platform/Engine/StageTest.h"
 
+#include <dlfcn.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <set>
 #include <utf8.h>
 
 using namespace engine;
+
+namespace {
+
+// What FreeType is asked to read in full, in glyphs of each face, while a test counts.
+struct Reads {
+    bool counting = false;
+    std::map<std::pair<FT_Face, FT_UInt>, int> ofGlyph;
+};
+
+Reads& reads() {
+    static Reads counted;
+    return counted;
+}
+
+} // namespace
+
+// Stands in this program for FreeType's own, which it then calls, so that every glyph that is read is counted, whoever
+// reads it, rather than only what one function of the faces reads.
+FT_Error FT_Load_Glyph(FT_Face face, FT_UInt index, FT_Int32 flags) {
+    using Load = FT_Error (*)(FT_Face, FT_UInt, FT_Int32);
+    static const auto load = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "FT_Load_Glyph"));
+    // Reading only for an advance, as a glyph that waits is measured, is not reading it.
+    const bool isWhole = (flags & (FT_LOAD_NO_SCALE | FT_LOAD_BITMAP_METRICS_ONLY)) == 0;
+    if (reads().counting && isWhole) ++reads().ofGlyph[{face, index}];
+    return load(face, index, flags);
+}
 
 namespace {
 
@@ -144,15 +173,20 @@ TEST_F(NewGlyphsTest, EachGlyphIsReadOnce) {
                                     charactersOf("fonts/Emoji.ttf", 0x1F300, 200)};
     for (const std::u32string& text : texts) {
         SCOPED_TRACE(utf8::utf32to8(text.substr(0, 8)));
+        reads() = {.counting = true};
         Font::Shaped shaped;
         Font::get("Arial", 26).shape(text, shaped);
         for (int frames = 0; frames < 20; ++frames) frame();
-        std::map<int, std::size_t> glyphsByReads;
+        reads().counting = false;
+
+        std::set<const Face::Glyph*> glyphs;
         for (const Font::ShapedGlyph& glyph : shaped.glyphs) {
             EXPECT_TRUE(glyph.glyph->isDrawn);
-            ++glyphsByReads[glyph.glyph->loads];
+            glyphs.insert(glyph.glyph);
         }
-        EXPECT_EQ(glyphsByReads, (std::map<int, std::size_t>{{1, shaped.glyphs.size()}}));
+        std::map<int, std::size_t> glyphsByReads;
+        for (const auto& [glyph, count] : reads().ofGlyph) ++glyphsByReads[count];
+        EXPECT_EQ(glyphsByReads, (std::map<int, std::size_t>{{1, glyphs.size()}}));
     }
 }
 
