@@ -1,11 +1,12 @@
 #include "Platform/Engine/Graphics/Font.h"
 
+#include <fribidi.h>
 #include <hb.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <span>
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -23,17 +24,24 @@ struct Range {
 };
 
 // The scripts of India, each of which only its own face is asked for, so that a text opens only the faces it needs.
-constexpr Range kDevanagari[] = {{0x0900, 0x097F}, {0x1CD0, 0x1CFF}, {0xA8E0, 0xA8FF}};
+// After its blocks, a face's ranges hold the characters of no script that it has and that no face before it, nor any
+// face for every character, has: ₹ and ◌, the fractions of North India, a combining asterisk, Khanda, a dot above, a
+// bindu below, two reversed signs of punctuation. A character of no script that no face has then opens none of them.
+constexpr Range kDevanagari[] = {{0x0900, 0x097F}, {0x1CD0, 0x1CFF}, {0xA8E0, 0xA8FF}, {0x20B9, 0x20B9},
+                                 {0x20F0, 0x20F0}, {0x25CC, 0x25CC}, {0xA830, 0xA839}};
 constexpr Range kBengali[] = {{0x0980, 0x09FF}};
-constexpr Range kGurmukhi[] = {{0x0A00, 0x0A7F}};
+constexpr Range kGurmukhi[] = {{0x0A00, 0x0A7F}, {0x262C, 0x262C}};
 constexpr Range kGujarati[] = {{0x0A80, 0x0AFF}};
 constexpr Range kOriya[] = {{0x0B00, 0x0B7F}};
-// With the three signs of Grantha that Tamil is written with, which its face has too.
-constexpr Range kTamil[] = {
-    {0x0B80, 0x0BFF}, {0x11FC0, 0x11FFF}, {0x11301, 0x11301}, {0x11303, 0x11303}, {0x1133C, 0x1133C}};
+// With the signs of Grantha's block that Tamil is written with, which its face has too.
+constexpr Range kTamil[] = {{0x0B80, 0x0BFF},   {0x11FC0, 0x11FFF}, {0x11301, 0x11301},
+                            {0x11303, 0x11303}, {0x1133C, 0x1133C}, {0x1133B, 0x1133B}};
 constexpr Range kTelugu[] = {{0x0C00, 0x0C7F}};
 constexpr Range kKannada[] = {{0x0C80, 0x0CFF}};
-constexpr Range kMalayalam[] = {{0x0D00, 0x0D7F}};
+constexpr Range kMalayalam[] = {{0x0D00, 0x0D7F}, {0x0307, 0x0307}};
+// Urdu, Kashmiri and Sindhi: the blocks of the Arabic script, and two reversed signs of punctuation.
+constexpr Range kArabic[] = {{0x0600, 0x06FF}, {0x0750, 0x077F}, {0x0870, 0x089F}, {0x08A0, 0x08FF},
+                             {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}, {0x204F, 0x204F}, {0x2E41, 0x2E41}};
 
 struct Source {
     const char* file;
@@ -51,7 +59,8 @@ constexpr Source kSources[] = {
     {"fonts/Gujarati.ttf", nullptr, kGujarati, false}, {"fonts/Oriya.ttf", nullptr, kOriya, false},
     {"fonts/Tamil.ttf", nullptr, kTamil, false},       {"fonts/Telugu.ttf", nullptr, kTelugu, false},
     {"fonts/Kannada.ttf", nullptr, kKannada, false},   {"fonts/Malayalam.ttf", nullptr, kMalayalam, false},
-    {"fonts/Fallback.ttc", nullptr, {}, true},         {"fonts/Emoji.ttf", nullptr, {}, false},
+    {"fonts/Arabic.ttf", nullptr, kArabic, false},     {"fonts/Fallback.ttc", nullptr, {}, true},
+    {"fonts/Emoji.ttf", nullptr, {}, false},
 };
 
 constexpr std::size_t kEmojiSource = std::size(kSources) - 1;
@@ -88,13 +97,6 @@ bool asksForEmoji(std::u32string_view text, std::size_t at) {
     return at + 1 < text.size() && (text[at + 1] == 0xFE0F || text[at + 1] == 0x20E3);
 }
 
-// Unicode's Common and Inherited: the signs, punctuation and marks that scripts share. Not a character that is not
-// assigned yet, such as an emoji newer than the data of the shaper.
-bool belongsToNoScript(char32_t character) {
-    const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
-    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
-}
-
 // None for the characters that every script shares.
 hb_script_t scriptOf(char32_t character) {
     const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
@@ -105,6 +107,25 @@ hb_script_t scriptOf(char32_t character) {
 
 int pixelsOf(hb_position_t position) {
     return static_cast<int>(std::lround(position / 64.0));
+}
+
+// The embedding level of each character of a paragraph by the bidirectional algorithm, in the direction of its first
+// letter of either kind, or else left to right, and with the blanks at its end at the paragraph's own level. All 0 for
+// a text with nothing that is read from right to left.
+std::vector<FriBidiLevel> levelsOf(std::u32string_view text) {
+    const auto length = static_cast<FriBidiStrIndex>(text.size());
+    const auto* const characters = reinterpret_cast<const FriBidiChar*>(text.data());
+    std::vector<FriBidiCharType> types(text.size());
+    std::vector<FriBidiBracketType> brackets(text.size());
+    std::vector<FriBidiLevel> levels(text.size());
+    fribidi_get_bidi_types(characters, length, types.data());
+    fribidi_get_bracket_types(characters, length, types.data(), brackets.data());
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0 ||
+        fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0, direction, levels.data(), nullptr,
+                             nullptr) == 0)
+        std::fill(levels.begin(), levels.end(), 0);
+    return levels;
 }
 
 } // namespace
@@ -138,29 +159,42 @@ Face* Font::face(std::size_t source) {
 std::size_t Font::sourceOf(char32_t character, bool isEmoji) {
     if (Face* emoji = isEmoji ? face(kEmojiSource) : nullptr; emoji && emoji->indexOf(character) != 0)
         return kEmojiSource;
+    // A face of a script is opened only for a character in its ranges, so that a letter of a script that no face has,
+    // such as Thai, or a sign that none has, opens none of them: each costs memory at each size.
     for (std::size_t source = 0; source < std::size(kSources); ++source) {
         if (!covers(kSources[source], character)) continue;
-        if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
-    }
-    // A character of no script's block that only the faces of the scripts of India have, such as ₹ and ◌. They are
-    // asked only now, and only for a character of no script, so that ordinary text still opens none of them, nor does
-    // a letter of a script that no face has, such as Arabic or Thai: each of them costs memory at each size.
-    const auto claims = [&](const Source& source) { return !source.ranges.empty() && covers(source, character); };
-    if (!belongsToNoScript(character) || std::any_of(std::begin(kSources), std::end(kSources), claims))
-        return kNoSource;
-    for (std::size_t source = 0; source < std::size(kSources); ++source) {
-        if (kSources[source].ranges.empty()) continue;
         if (Face* found = face(source); found && found->indexOf(character) != 0) return source;
     }
     return kNoSource;
 }
 
+std::vector<std::size_t> Font::drawingOrder(std::span<const Cluster> line) {
+    std::vector<std::size_t> order(line.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (std::all_of(line.begin(), line.end(), [](const Cluster& cluster) { return cluster.level == 0; })) return order;
+    // Each cluster stands for its characters, which share its level. The blanks at the end of a paragraph have their
+    // level from shaping, and a line that breaks leaves out the blanks where it breaks, so that only the reversing of
+    // runs is left to do: none is taken for a blank here.
+    const std::vector<FriBidiCharType> types(line.size(), FRIBIDI_TYPE_ON);
+    std::vector<FriBidiLevel> levels;
+    levels.reserve(line.size());
+    for (const Cluster& cluster : line) levels.push_back(static_cast<FriBidiLevel>(cluster.level));
+    std::vector<FriBidiStrIndex> map(order.begin(), order.end());
+    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), static_cast<FriBidiStrIndex>(line.size()), 0,
+                             FRIBIDI_PAR_LTR, levels.data(), nullptr, map.data()) == 0)
+        return order;
+    std::transform(map.begin(), map.end(), order.begin(), [](FriBidiStrIndex at) { return std::size_t(at); });
+    return order;
+}
+
 void Font::shape(std::u32string_view text, Shaped& into) {
+    const std::vector<FriBidiLevel> levels = levelsOf(text);
     std::size_t runStart = 0;
     std::size_t runSource = kNoSource;
     hb_script_t runScript = HB_SCRIPT_INVALID;
+    std::uint8_t runLevel = 0;
     const auto endRun = [&](std::size_t end) {
-        if (runSource != kNoSource && end > runStart) shapeRun(text, runStart, end, runSource, into);
+        if (runSource != kNoSource && end > runStart) shapeRun(text, runStart, end, runSource, runLevel, into);
         runStart = end;
     };
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -171,29 +205,32 @@ void Font::shape(std::u32string_view text, Shaped& into) {
 
         const std::size_t source = sourceOf(character, asksForEmoji(text, at));
         const hb_script_t script = scriptOf(character);
+        const auto level = static_cast<std::uint8_t>(levels[at]);
         const bool otherScript = script != HB_SCRIPT_INVALID && runScript != HB_SCRIPT_INVALID && script != runScript;
-        if (source != runSource || otherScript || source == kNoSource) {
+        if (source != runSource || otherScript || source == kNoSource || level != runLevel) {
             endRun(at);
             runSource = source;
             runScript = HB_SCRIPT_INVALID;
+            runLevel = level;
         }
         if (script != HB_SCRIPT_INVALID) runScript = script;
         if (source == kNoSource) {
-            addReplacement(at, into);
+            addReplacement(at, level, into);
             runStart = at + 1;
         }
     }
     endRun(text.size());
 }
 
-void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end, std::size_t source, Shaped& into) {
+void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end, std::size_t source,
+                    std::uint8_t level, Shaped& into) {
     Face& face = *this->face(source);
     hb_buffer_t* buffer = m_buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
                         static_cast<unsigned>(begin), static_cast<int>(end - begin));
-    // Right-to-left scripts are set left to right, one character after another, as they always were.
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    const bool isRightToLeft = level % 2 != 0;
+    hb_buffer_set_direction(buffer, isRightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     const bool isPlain = kSources[source].isPlain;
     hb_shape(face.shaper(), buffer, isPlain ? kPlainFeatures : nullptr, isPlain ? std::size(kPlainFeatures) : 0);
@@ -201,34 +238,49 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    // The clusters as they stand from left to right, and the pen where each starts: in a run read from right to left,
+    // from its last character to its first.
+    struct Placed {
+        std::size_t character;
+        unsigned firstGlyph;
+        hb_position_t pen;
+    };
+    std::vector<Placed> placed;
     hb_position_t pen = 0;
-    int clusterPen = 0;
     for (unsigned glyph = 0; glyph < count; ++glyph) {
         const std::size_t cluster = infos[glyph].cluster;
-        const bool startsCluster = glyph == 0 || cluster > infos[glyph - 1].cluster;
-        if (startsCluster) {
-            if (glyph > 0) into.clusters.back().advance = pixelsOf(pen) - clusterPen;
-            clusterPen = pixelsOf(pen);
-            const std::size_t next = [&] {
-                for (unsigned later = glyph + 1; later < count; ++later) {
-                    if (infos[later].cluster > cluster) return static_cast<std::size_t>(infos[later].cluster);
-                }
-                return end;
-            }();
-            into.clusters.push_back({.firstCharacter = glyph == 0 ? begin : cluster,
-                                     .firstGlyph = into.glyphs.size(),
-                                     .isBlank = next - cluster == 1 && text[cluster] == U' '});
-        }
-        const Point offset(pixelsOf(pen + positions[glyph].x_offset) - clusterPen, pixelsOf(positions[glyph].y_offset));
-        into.glyphs.push_back({&face.glyph(infos[glyph].codepoint), offset});
-        ++into.clusters.back().glyphs;
+        const bool startsCluster =
+            glyph == 0 || (isRightToLeft ? cluster < infos[glyph - 1].cluster : cluster > infos[glyph - 1].cluster);
+        if (startsCluster) placed.push_back({cluster, glyph, pen});
         pen += positions[glyph].x_advance;
     }
-    if (count > 0) into.clusters.back().advance = pixelsOf(pen) - clusterPen;
+    placed.push_back({end, count, pen});
+
+    // Given in the order read, each from the pen at its left.
+    const std::size_t clusters = placed.size() - 1;
+    for (std::size_t read = 0; read < clusters; ++read) {
+        const std::size_t at = isRightToLeft ? clusters - 1 - read : read;
+        const Placed& cluster = placed[at];
+        const std::size_t next = read + 1 == clusters ? end : placed[isRightToLeft ? at - 1 : at + 1].character;
+        const int clusterPen = pixelsOf(cluster.pen);
+        into.clusters.push_back({.firstCharacter = read == 0 ? begin : cluster.character,
+                                 .firstGlyph = into.glyphs.size(),
+                                 .glyphs = placed[at + 1].firstGlyph - cluster.firstGlyph,
+                                 .advance = pixelsOf(placed[at + 1].pen) - clusterPen,
+                                 .isBlank = next - cluster.character == 1 && text[cluster.character] == U' ',
+                                 .level = level});
+        hb_position_t glyphPen = cluster.pen;
+        for (unsigned glyph = cluster.firstGlyph; glyph < placed[at + 1].firstGlyph; ++glyph) {
+            const Point offset(pixelsOf(glyphPen + positions[glyph].x_offset) - clusterPen,
+                               pixelsOf(positions[glyph].y_offset));
+            into.glyphs.push_back({&face.glyph(infos[glyph].codepoint), offset});
+            glyphPen += positions[glyph].x_advance;
+        }
+    }
 }
 
-void Font::addReplacement(std::size_t at, Shaped& into) {
-    Cluster cluster{.firstCharacter = at, .firstGlyph = into.glyphs.size()};
+void Font::addReplacement(std::size_t at, std::uint8_t level, Shaped& into) {
+    Cluster cluster{.firstCharacter = at, .firstGlyph = into.glyphs.size(), .level = level};
     for (const char32_t mark : kReplacementMarks) {
         const std::size_t source = sourceOf(mark);
         if (source == kNoSource) continue;

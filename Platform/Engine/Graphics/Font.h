@@ -4,7 +4,9 @@
 
 #include "Platform/Engine/Graphics/Face.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 using hb_buffer_t = struct hb_buffer_t;
@@ -29,6 +31,8 @@ public:
         int advance = 0;
         bool isBlank = false;
         bool isNewline = false;
+        // Its embedding level by the bidirectional algorithm: odd where the text is read from right to left.
+        std::uint8_t level = 0;
     };
 
     struct Shaped {
@@ -41,9 +45,14 @@ public:
 
     int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
-    // Adds the clusters of a text without line breaks. A character goes to the first face that has it, with the marks,
-    // joiners and modifiers that follow it; a character that no face has looks like the replacement mark.
+    // Adds the clusters of a text without line breaks, a paragraph, in the order in which they are read. A character
+    // goes to the first face that has it, with the marks, joiners and modifiers that follow it; a character that no
+    // face has looks like the replacement mark. A run that is read from right to left, such as Urdu, is shaped that
+    // way. The paragraph takes its direction from its first letter of either kind.
     void shape(std::u32string_view text, Shaped& into);
+    // Where the clusters of one line of a paragraph stand, from left to right, by the bidirectional algorithm. A line
+    // that breaks leaves out its blanks there.
+    static std::vector<std::size_t> drawingOrder(std::span<const Cluster> line);
 
 private:
     struct BufferRelease {
@@ -53,11 +62,12 @@ private:
 
     Font(bool isBold, int pixelSize);
     Face* face(std::size_t source);
-    // With `isEmoji`, the emoji face comes first. The face of a script of India is asked for its script's block, and
-    // for a character of no script and of no such block that no face for every character has.
+    // With `isEmoji`, the emoji face comes first. The face of a script is asked only for its script's blocks and the
+    // few characters of no script that it alone has.
     std::size_t sourceOf(char32_t character, bool isEmoji = false);
-    void shapeRun(std::u32string_view text, std::size_t begin, std::size_t end, std::size_t source, Shaped& into);
-    void addReplacement(std::size_t at, Shaped& into);
+    void shapeRun(std::u32string_view text, std::size_t begin, std::size_t end, std::size_t source, std::uint8_t level,
+                  Shaped& into);
+    void addReplacement(std::size_t at, std::uint8_t level, Shaped& into);
 
     int m_pixelSize;
     int m_ascent;

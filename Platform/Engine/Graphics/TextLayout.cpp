@@ -222,7 +222,13 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
                       shrink,
                       offsetFor(style.align, size.width - line.width * shrink),
                       lineTop - font.ascent() * shrink};
-        for (const Font::Cluster& cluster : line.clusters) {
+        float start = pen.tx, caret = pen.tx;
+        for (const std::size_t read : Font::drawingOrder(line.clusters)) {
+            const Font::Cluster& cluster = line.clusters[read];
+            const bool isRightToLeft = cluster.level % 2 != 0;
+            const float after = pen.tx + cluster.advance * shrink;
+            if (read == 0) start = isRightToLeft ? after : pen.tx;
+            if (read + 1 == line.clusters.size()) caret = isRightToLeft ? pen.tx : after;
             for (std::size_t at = cluster.firstGlyph; at < cluster.firstGlyph + cluster.glyphs; ++at) {
                 const Font::ShapedGlyph& shapedGlyph = shaped.glyphs[at];
                 const Face::Glyph& glyph = *shapedGlyph.glyph;
@@ -235,7 +241,8 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
             pen.tx += cluster.advance * shrink;
         }
         lineTop -= lineHeight;
-        layout.caret = toPoints.apply(Rect(pen.tx, lineTop, 0, lineHeight));
+        if (&line == &lines.front()) layout.start = toPoints.apply(Rect(start, lineTop, 0, lineHeight));
+        layout.caret = toPoints.apply(Rect(caret, lineTop, 0, lineHeight));
     }
     return layout;
 }

@@ -63,7 +63,10 @@ struct TextLayout {
     Size size;
     // What the lines cover of that size.
     Rect textBounds;
+    // Where a caret stands after the last cluster read and before the first, with no width: after a cluster read from
+    // right to left is on its left.
     Rect caret;
+    Rect start;
     std::vector<PlacedGlyph> glyphs;
     std::vector<PendingGlyph> pending;
 };

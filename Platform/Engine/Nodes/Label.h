@@ -27,6 +27,8 @@ public:
     void setAlignment(Align align, VerticalAlign verticalAlign);
     // Where a caret after the last character stands, in the label's own space; it has no width.
     Rect caretRect() const { return m_layout.caret; }
+    // Where a caret before the first character would stand.
+    Rect startRect() const { return m_layout.start; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

@@ -68,10 +68,11 @@ void EditBox::setText(std::string_view text) {
     arrangeText();
 }
 
-// A text wider than the box shows its end while it is edited, and its beginning otherwise.
+// A text wider than the box shows its end while it is edited, where the caret is, and its beginning otherwise: on the
+// left of a text read from right to left, and on its right.
 void EditBox::arrangeText() {
-    const float endAtRight = contentSize().width - kPadding - m_field->contentSize().width;
-    m_field->setPosition({m_isEditing ? std::min(kPadding, endAtRight) : kPadding, contentSize().height / 2});
+    const float shown = (m_isEditing ? m_field->caretRect() : m_field->startRect()).origin.x;
+    m_field->setPosition({std::min(kPadding, contentSize().width - kPadding - shown), contentSize().height / 2});
     m_placeholder->setVisible(text().empty());
 }
 

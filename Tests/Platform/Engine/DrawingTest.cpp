@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 using namespace engine;
@@ -239,6 +240,57 @@ TEST_F(DrawingTest, TheScriptsOfIndiaAndEmojiAreShapedInFacesOfTheirOwn) {
     EXPECT_EQ(TextLayout::of("👍🏽", style).glyphs.size(), 1) << "A skin tone joins its hand.";
 }
 
+TEST_F(DrawingTest, UrduKashmiriAndSindhiAreJoinedInAFaceOfTheirOwn) {
+    const TextStyle style{"Arial", 14};
+    const Texture* const replacement = TextLayout::of("\xFF", style).glyphs.at(0).texture;
+    for (const std::string_view text :
+         {"مرحبا", "آج قسمت اچھی ہے", "مرحبا؟", "أحمد، علي", "مـرحـبـا", "کٲشُر زَبان", "سنڌي ٻولي ڄاڻ", "۱۲۳"}) {
+        const TextLayout layout = TextLayout::of(text, style);
+        EXPECT_FALSE(layout.glyphs.empty()) << text;
+        for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) EXPECT_NE(glyph.texture, replacement) << text;
+    }
+    // A beh alone, and at the start, in the middle and at the end of a word: four forms.
+    std::set<const Texture*> forms{TextLayout::of("ب", style).glyphs.at(0).texture};
+    for (const TextLayout::PlacedGlyph& glyph : TextLayout::of("ببب", style).glyphs) forms.insert(glyph.texture);
+    EXPECT_EQ(forms.size(), 4);
+}
+
+// Alef and dal join nothing that follows them, so that each keeps the glyph it has alone, and shows where it stands.
+TEST_F(DrawingTest, ATextReadFromRightToLeftStandsAsTheBidirectionalAlgorithmOrdersIt) {
+    TextStyle style{"Arial", 14};
+    const float lineHeight = TextLayout::of("ا", style).size.height;
+    const auto asDrawn = [&](std::string_view text) {
+        std::map<const Texture*, std::string> letters;
+        for (const std::string_view letter : {"ا", "د", "b", "c", "1", "2"})
+            letters[TextLayout::of(letter, style).glyphs.at(0).texture] = letter;
+        const TextLayout layout = TextLayout::of(text, style);
+        std::vector<std::tuple<int, float, std::string>> placed;
+        for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
+            const int line = static_cast<int>((layout.size.height - glyph.bounds.centre().y) / lineHeight);
+            placed.emplace_back(line, glyph.bounds.left(),
+                                letters.contains(glyph.texture) ? letters[glyph.texture] : "?");
+        }
+        std::sort(placed.begin(), placed.end());
+        std::string shown;
+        for (int line = 0; const auto& [at, left, letter] : placed) {
+            if (std::exchange(line, at) != at) shown += "|";
+            shown += letter;
+        }
+        return shown;
+    };
+    // Left to right, line by line from the top.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"اد", "دا"},       {"اد bc", "bcدا"},  {"bc اد bc", "bcداbc"}, {"اد bc د", "دbcدا"},
+        {"ا 12 د", "د12ا"}, {"b ا 12", "b12ا"}, {"اد\nbc ا", "دا|bcا"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(asDrawn(text), shown) << text;
+
+    // Lines break in the order read, and each is set by itself.
+    style.box = {TextLayout::of("دا bc", style).size.width, 0};
+    EXPECT_EQ(asDrawn("اد bc اد"), "bcدا|دا");
+    EXPECT_EQ(asDrawn("bc اد bc"), "bcدا|bc");
+}
+
 TEST_F(DrawingTest, ASignOfNoScriptThatOnlyTheFacesOfIndiaHaveIsDrawnByThem) {
     const auto texturesOf = [](std::string_view text) {
         std::vector<const Texture*> textures;
@@ -260,11 +312,11 @@ TEST_F(DrawingTest, ASignOfNoScriptThatOnlyTheFacesOfIndiaHaveIsDrawnByThem) {
     EXPECT_EQ(latin, texturesOf("Pay 500 now")) << "The Latin face keeps its characters.";
 }
 
-// The font files of India's scripts that are open, once for each size: FreeType maps each file that it opens.
-std::vector<std::string> facesOfIndiaOpen() {
-    static constexpr std::string_view kFiles[] = {"Devanagari.ttf", "Bengali.ttf", "Gurmukhi.ttf",
-                                                  "Gujarati.ttf",   "Oriya.ttf",   "Tamil.ttf",
-                                                  "Telugu.ttf",     "Kannada.ttf", "Malayalam.ttf"};
+// The font files of the faces of scripts that are open, once for each size: FreeType maps each file that it opens.
+std::vector<std::string> scriptFacesOpen() {
+    static constexpr std::string_view kFiles[] = {"Devanagari.ttf", "Bengali.ttf", "Gurmukhi.ttf", "Gujarati.ttf",
+                                                  "Oriya.ttf",      "Tamil.ttf",   "Telugu.ttf",   "Kannada.ttf",
+                                                  "Malayalam.ttf",  "Arabic.ttf"};
     std::vector<std::string> open;
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
@@ -278,22 +330,29 @@ std::vector<std::string> facesOfIndiaOpen() {
 TEST_F(DrawingTest, OnlyASignOfNoScriptOpensAFaceOfIndiaForACharacterThatNoFaceHas) {
     const TextStyle style{"Arial", 14};
     ASSERT_EQ(Face::open("fonts/Emoji.ttf", 28)->indexOf(U'🫩'), 0) << "An emoji newer than the emoji face.";
-    for (const std::string_view text : {"مرحبا", "สวัสดี", "🫩"}) {
+    ASSERT_EQ(Face::open("fonts/Emoji.ttf", 28)->indexOf(U'🌢'), 0) << "A pictograph that no face has.";
+    // Thai, and a sign of no script that no face has.
+    for (const std::string_view text : {"สวัสดี ฿", "🫩", "🌢 🌢"}) {
         TextLayout::of(text, style);
-        EXPECT_THAT(facesOfIndiaOpen(), IsEmpty()) << text;
+        EXPECT_THAT(scriptFacesOpen(), IsEmpty()) << text;
+    }
+    // The Arabic script, with its punctuation and the tatweel, opens its own face alone.
+    for (const std::string_view text : {"مرحبا", "مرحبا؟", "أحمد، علي", "مـرحـبـا"}) {
+        TextLayout::of(text, style);
+        EXPECT_THAT(scriptFacesOpen(), ElementsAre("Arabic.ttf")) << text;
     }
 
     // Still drawn as they are now, by the first face that has them.
     const Texture* const replacement = TextLayout::of("\xFF", style).glyphs.at(0).texture;
     for (const std::string_view sign : {"₹", "◌"})
         EXPECT_NE(TextLayout::of(sign, style).glyphs.at(0).texture, replacement) << sign;
-    EXPECT_THAT(facesOfIndiaOpen(), ElementsAre("Devanagari.ttf"));
+    EXPECT_THAT(scriptFacesOpen(), UnorderedElementsAre("Arabic.ttf", "Devanagari.ttf"));
     // The signs of Grantha that Tamil is written with, each by itself, where no letter before it takes it to its face.
     for (const std::string_view sign : {"\U00011301", "\U00011303", "\U0001133C"}) {
         for (const TextLayout::PlacedGlyph& glyph : TextLayout::of(sign, style).glyphs)
             EXPECT_NE(glyph.texture, replacement) << testing::PrintToString(sign);
     }
-    EXPECT_THAT(facesOfIndiaOpen(), UnorderedElementsAre("Devanagari.ttf", "Tamil.ttf"));
+    EXPECT_THAT(scriptFacesOpen(), UnorderedElementsAre("Arabic.ttf", "Devanagari.ttf", "Tamil.ttf"));
 }
 
 TEST_F(DrawingTest, AnEmojiKeepsItsColoursInAColouredLabel) {
@@ -363,6 +422,8 @@ TEST_F(DrawingTest, AnEditedTextIsCutIntoTheClustersThatLinesBreakBetween) {
     }
     EXPECT_EQ(TextLayout::clustersOf("a\n\x01 b\t\xBF", style), Clusters({"a", "\n\x01", " ", "b", "\t", "\xBF"}));
     EXPECT_EQ(TextLayout::clustersOf("\x01\n\n", style), Clusters({"\x01", "\n", "\n"}));
+    EXPECT_EQ(TextLayout::clustersOf("سلامِ 12", style), Clusters({"س", "ل", "ا", "مِ", " ", "1", "2"}))
+        << "Right to left.";
     const std::string vast(2 * TextLayout::kMostCharacters, 'a');
     EXPECT_EQ(TextLayout::clustersOf(vast, style).size(), TextLayout::kMostCharacters);
 }

@@ -87,16 +87,37 @@ TEST_F(EditBoxTest, AButtonIsPressedAfterTheEditingHasEndedAndTeardownReportsNot
     EXPECT_THAT(events, ElementsAre("began"));
 }
 
-TEST_F(EditBoxTest, ALongTextStaysInsideAndKeepsItsBlinkingCaretInView) {
-    constexpr Point kCaret{195.5, 100};
-    tap(kBox);
-    keyboard.type(std::string(30, 'W') + "   ");
-    EXPECT_EQ(pixel(kCaret), kWhite);
-    const Image image = screen();
-    for (int x = 0; x < 200; ++x) ASSERT_EQ(image.at(x, 440)[0], 0) << "text spills out at " << x;
+TEST_F(EditBoxTest, ALongTextStaysInsideShowsItsBlinkingCaretWhileEditedAndThenItsBeginning) {
+    std::string urdu;
+    for (int count = 0; count < 20; ++count) urdu += "اد";
+    // Blanks at the end, wider than the box, which are on the right of a text read from left to right, and on the
+    // left of one read from right to left, where the caret follows them.
+    const std::string blanks(40, ' ');
+    const std::pair<std::string, Point> cases[] = {{std::string(30, 'W') + blanks, {195.5, 100}},
+                                                   {urdu + blanks, {105.5, 100}}};
+    const auto inkInTheBox = [&] {
+        const Image image = screen();
+        for (int x = 200; x < 400; ++x) {
+            if (image.at(x, 440)[0] > 128) return true;
+        }
+        return false;
+    };
+    for (const auto& [text, caret] : cases) {
+        tap(kBox);
+        keyboard.type(text);
+        EXPECT_EQ(pixel(caret), kWhite) << text;
+        const Image image = screen();
+        for (int x = 0; x < image.width; ++x) {
+            if (x < 200 || x >= 400) ASSERT_EQ(image.at(x, 440)[0], 0) << text << ": text spills out at " << x;
+        }
 
-    wait(0.6);
-    EXPECT_EQ(pixel(kCaret), kBlue);
+        wait(0.6);
+        EXPECT_EQ(pixel(caret), kBlue) << text;
+        EXPECT_FALSE(inkInTheBox()) << text << ": the blanks at the end show while it is edited";
+        tap(kElsewhere);
+        EXPECT_TRUE(inkInTheBox()) << text << ": its first letters show once it is edited";
+        box->setText("");
+    }
 }
 
 class TextFieldTest : public WidgetTest, public TextFieldDelegate, public KeyboardListener {
