@@ -86,7 +86,8 @@ void DaliySignInLayer::RefreshData(const GameServer::QuerySignInStatusResponse* 
     }
     takeStatus(response->signinstatus());
     takeRewards(*response);
-    redraw();
+    // A hall may send many answers in a frame: the panel is drawn once, with the last.
+    callBeforeDrawing(&DaliySignInLayer::redraw);
 }
 
 // Today's button
@@ -112,7 +113,7 @@ void DaliySignInLayer::OnClickSignIn() {
 void DaliySignInLayer::OnCallBackSignIn(const GameServer::SignInResponse& response) {
     if (response.result() != 0) return;
     takeStatus(response.signinstatus());
-    redraw();
+    callBeforeDrawing(&DaliySignInLayer::redraw);
 }
 
 // Closing

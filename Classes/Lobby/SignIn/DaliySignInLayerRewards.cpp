@@ -148,5 +148,5 @@ void DaliySignInLayer::removeBubble() {
 void DaliySignInLayer::OnCallBackGetReward(const GameServer::GetSignInRewardResponse& response) {
     if (response.result() != 0) return;
     g_signInfo.m_uClaimableRewards = static_cast<std::uint32_t>(response.newrewardavailablestatus());
-    if (isRunning()) CreateRewardBn();
+    if (isRunning()) callBeforeDrawing(&DaliySignInLayer::CreateRewardBn);
 }

@@ -1,6 +1,7 @@
 // The daily sign-in: its calendar, checking in, and claiming the rewards.
 #include "Tests/Support/LocalHallTest.h"
 
+#include "Classes/AppFrame/Notifications.h"
 #include "Classes/Lobby/SignIn/DaliySignInLayer.h"
 #include "Classes/Lobby/SignIn/ShowRewardInfo.h"
 #include "Classes/State/CDataManager.h"
@@ -11,7 +12,9 @@
 
 using namespace GameServer;
 using engine::Point;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -95,6 +98,31 @@ TEST_F(DailySignInTest, CalendarRunAndRewardsFollowTheHallsStatus) {
         EXPECT_THAT(player.findAll(kReceivedStamp), SizeIs(expected.stamped));
         EXPECT_EQ(static_cast<bool>(player.seesPicture(kTodayMarker)), expected.marksToday);
     }
+}
+
+// A frame plays every answer that has come: the open panel is drawn once for them all, with the last of them.
+TEST_F(DailySignInTest, AFrameOfAnswersRedrawsTheOpenPanelOnceWithTheLast) {
+    logIn();
+    setStatus({2024, 6, 6}, days(1, 3) | days(5, 5));
+    sendStatus();
+    ASSERT_EQ(onStage<engine::StripLabel>()->text(), "1");
+    std::vector<std::string> streakAtEachAnswer;
+    struct Watcher final : engine::Object {
+    } watcher;
+    engine::NotificationCenter::shared().observe(watcher, NOTIFICATION_SIGNIN_STATUS_DATA, [&](engine::Object*) {
+        streakAtEachAnswer.push_back(onStage<engine::StripLabel>()->text());
+    });
+
+    std::string frames;
+    for (int day = 2; day <= 31; ++day) {
+        setStatus({2024, 3, day}, days(1, day - 1));
+        frames += ScriptedHall::frame(Command::QuerySignInStatusResponse, answer);
+    }
+    EXPECT_EQ(hall.sendUndrained(frames), 0u);
+    player.waitFrames();
+    EXPECT_THAT(streakAtEachAnswer, AllOf(SizeIs(30), Each(std::string("1")))) << "unchanged until the frame is drawn";
+    EXPECT_EQ(onStage<engine::StripLabel>()->text(), "30");
+    EXPECT_TRUE(player.seesExactly("31"));
 }
 
 TEST_F(DailySignInTest, MarksStandOnTheWholePointBelowTheirRows) {
