@@ -85,8 +85,11 @@ public:
     void UpdateMyTableUserInfo(const GameServer::GameServerLeaveSeatBC& broadcast);
     void UpdateMyTableUserInfo(const GameServer::GameServerLeaveTableResponse& response);
     void UpdateMyTableUserInfo(bool disconnected);
-    // One of the seats that my table's description counts.
-    bool isSeatOfMyTable(int32_t seat) const { return seat >= 0 && seat < m_iSeatCount; }
+    // One of the seats that my table's description counts, and no more than are kept, so that a table that claims
+    // more seats cannot fill the records with seats that no one can see and leave none for a real one.
+    bool isSeatOfMyTable(int32_t seat) const {
+        return seat >= 0 && seat < m_iSeatCount && seat < static_cast<int32_t>(kMostTableSeats);
+    }
     SuserFullInfo GetMyTableUserInfoBySeatID(int32_t seat) const;
     std::string GetMyTableUserNickNameBySeatID(int32_t seat) const;
     int32_t GetMyTableSeatIdByUserId(uint64_t userID) const;

@@ -10,6 +10,7 @@
 #include "Tests/Support/Basic/BuildPath.h"
 
 #include <filesystem>
+#include <limits>
 
 using namespace Tarrow;
 using testing::Contains;
@@ -207,6 +208,27 @@ TEST_F(SeatStoriesTest, BroadcastsForSeatsThatTheTableHasNotLeaveRoomForANewcome
     play(Command::EnterSeatBC, arrival);
     EXPECT_EQ(nameAt(kRight), "Meera");
     EXPECT_FALSE(player.sees("Ghost"));
+}
+
+// A table may claim more seats than the records kept; those past them would fill the records all the same.
+TEST_F(SeatStoriesTest, ATableThatClaimsCountlessSeatsStillLeavesRoomForANewcomer) {
+    GameServer::TableInfo table = tableOf({kRavi, kDev});
+    table.set_seatcount(std::numeric_limits<int32_t>::max());
+    hall.send(Command::QuickStartResponse, admissionTo(table));
+    player.waitFrames();
+    GameServer::GameServerEnterSeatBC arrival;
+    arrival.set_tableid(kTableID);
+    arrival.set_scoretakein(kTakeIn);
+    for (int seat = kSeatCount; seat < kSeatCount + static_cast<int>(CDataManager::kMostTableSeats); ++seat) {
+        *arrival.mutable_basicuserinfo() = ScriptedHall::user(90000 + static_cast<uint64_t>(seat), "Ghost");
+        arrival.set_seatid(seat);
+        play(Command::EnterSeatBC, arrival);
+    }
+
+    *arrival.mutable_basicuserinfo() = userOn(kMeera);
+    arrival.set_seatid(kMeera);
+    play(Command::EnterSeatBC, arrival);
+    EXPECT_EQ(nameAt(kRight), "Meera");
 }
 
 TEST_F(SeatStoriesTest, StrangersComingOneAfterAnotherAddNothingToTheAtlas) {
