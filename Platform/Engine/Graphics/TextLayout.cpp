@@ -5,6 +5,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -222,13 +223,13 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
                       shrink,
                       offsetFor(style.align, size.width - line.width * shrink),
                       lineTop - font.ascent() * shrink};
-        float start = pen.tx, caret = pen.tx;
+        // A line is read in its paragraph's direction, whose level is the lowest of its own: a text that ends in a
+        // word read from right to left, within one read from left to right, still ends on the right.
+        const bool readsFromRight =
+            !line.clusters.empty() && std::ranges::min(line.clusters, {}, &Font::Cluster::level).level % 2 != 0;
+        const float left = pen.tx;
         for (const std::size_t read : Font::drawingOrder(line.clusters)) {
             const Font::Cluster& cluster = line.clusters[read];
-            const bool isRightToLeft = cluster.level % 2 != 0;
-            const float after = pen.tx + cluster.advance * shrink;
-            if (read == 0) start = isRightToLeft ? after : pen.tx;
-            if (read + 1 == line.clusters.size()) caret = isRightToLeft ? pen.tx : after;
             for (std::size_t at = cluster.firstGlyph; at < cluster.firstGlyph + cluster.glyphs; ++at) {
                 const Font::ShapedGlyph& shapedGlyph = shaped.glyphs[at];
                 const Face::Glyph& glyph = *shapedGlyph.glyph;
@@ -240,9 +241,11 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
             }
             pen.tx += cluster.advance * shrink;
         }
+        const float right = pen.tx;
         lineTop -= lineHeight;
-        if (&line == &lines.front()) layout.start = toPoints.apply(Rect(start, lineTop, 0, lineHeight));
-        layout.caret = toPoints.apply(Rect(caret, lineTop, 0, lineHeight));
+        if (&line == &lines.front())
+            layout.start = toPoints.apply(Rect(readsFromRight ? right : left, lineTop, 0, lineHeight));
+        layout.caret = toPoints.apply(Rect(readsFromRight ? left : right, lineTop, 0, lineHeight));
     }
     return layout;
 }

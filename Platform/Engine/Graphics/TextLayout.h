@@ -63,8 +63,8 @@ struct TextLayout {
     Size size;
     // What the lines cover of that size.
     Rect textBounds;
-    // Where a caret stands after the last cluster read and before the first, with no width: after a cluster read from
-    // right to left is on its left.
+    // Where a caret stands at the end of the last line and at the beginning of the first, with no width, in the
+    // direction in which the line is read: the end of a line read from right to left is on its left.
     Rect caret;
     Rect start;
     std::vector<PlacedGlyph> glyphs;

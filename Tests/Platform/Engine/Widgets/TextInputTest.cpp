@@ -120,6 +120,28 @@ TEST_F(EditBoxTest, ALongTextStaysInsideShowsItsBlinkingCaretWhileEditedAndThenI
     }
 }
 
+// A text read from left to right that ends in a word read from right to left ends on the right, where that word is
+// then seen whole while it is edited, as it is typed alone.
+TEST_F(EditBoxTest, ALongLatinTextThatEndsInUrduShowsTheUrduWhileEdited) {
+    const auto inkAcrossTheBox = [&] {
+        const Image image = screen();
+        std::string columns;
+        for (int x = 200; x < 400; ++x) columns += image.at(x, 440)[0] > 128 ? '#' : '.';
+        return columns;
+    };
+    const std::string word = "اداداد";
+    tap(kBox);
+    keyboard.type(word);
+    wait(0.6);
+    std::string alone = inkAcrossTheBox();
+    alone = alone.substr(alone.find('#'), alone.rfind('#') + 1 - alone.find('#'));
+    box->setText("");
+
+    keyboard.type(std::string(30, 'W') + " " + word);
+    wait(0.6);
+    EXPECT_THAT(inkAcrossTheBox(), testing::HasSubstr(alone));
+}
+
 class TextFieldTest : public WidgetTest, public TextFieldDelegate, public KeyboardListener {
 protected:
     bool onTextFieldInsertText(TextField*, std::string_view text) override { return hear("+", text); }
