@@ -68,8 +68,8 @@ void EditBox::setText(std::string_view text) {
     arrangeText();
 }
 
-// A text wider than the box shows its end while it is edited, where the caret is, and its beginning otherwise: on the
-// left of a text read from right to left, and on its right.
+// A text wider than the box shows where the caret is while it is edited, and its beginning otherwise: the left end of
+// a text read from left to right, the right end of one read from right to left.
 void EditBox::arrangeText() {
     const float shown = (m_isEditing ? m_field->caretRect() : m_field->startRect()).origin.x;
     m_field->setPosition({std::min(kPadding, contentSize().width - kPadding - shown), contentSize().height / 2});
