@@ -79,6 +79,12 @@ void DaliySignInLayer::redraw() {
     CreateRewardBn();
 }
 
+// A hall may send many answers in a frame: the open panel is drawn once, with the last. A closed one is drawn as it
+// opens, inside its fade-in; drawn again after it, the calendar and the buttons would stand over a panel still unseen.
+void DaliySignInLayer::redrawOnStage() {
+    if (isRunning()) callBeforeDrawing(&DaliySignInLayer::redraw);
+}
+
 void DaliySignInLayer::RefreshData(const GameServer::QuerySignInStatusResponse* response) {
     if (!response) {
         g_signInfo.m_bValid = false;
@@ -86,8 +92,7 @@ void DaliySignInLayer::RefreshData(const GameServer::QuerySignInStatusResponse* 
     }
     takeStatus(response->signinstatus());
     takeRewards(*response);
-    // A hall may send many answers in a frame: the panel is drawn once, with the last.
-    callBeforeDrawing(&DaliySignInLayer::redraw);
+    redrawOnStage();
 }
 
 // Today's button
@@ -113,7 +118,7 @@ void DaliySignInLayer::OnClickSignIn() {
 void DaliySignInLayer::OnCallBackSignIn(const GameServer::SignInResponse& response) {
     if (response.result() != 0) return;
     takeStatus(response.signinstatus());
-    callBeforeDrawing(&DaliySignInLayer::redraw);
+    redrawOnStage();
 }
 
 // Closing

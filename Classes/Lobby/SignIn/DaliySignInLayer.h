@@ -44,6 +44,7 @@ private:
     // The panel
     void addFixedParts();
     void redraw();
+    void redrawOnStage();
     void ShowSignInBn();
     void OnClickSignIn();
     void OnCallBackSignIn(const GameServer::SignInResponse& response);

@@ -125,6 +125,21 @@ TEST_F(DailySignInTest, AFrameOfAnswersRedrawsTheOpenPanelOnceWithTheLast) {
     EXPECT_TRUE(player.seesExactly("31"));
 }
 
+// The answer that opens the panel has it fade in whole: its buttons are not drawn again over the fade.
+TEST_F(DailySignInTest, ThePanelThatAnAnswerOpensFadesInWithItsButtons) {
+    logIn();
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        setStatus({2024, 6, 6}, days(1, 3) | days(5, 5));
+        hall.send(Command::QuerySignInStatusResponse, answer);
+        ASSERT_TRUE(onStage<DaliySignInLayer>());
+        EXPECT_FALSE(player.seesPicture(kSignButton)) << "the rest of the panel starts unseen";
+        player.wait(kAnimationSeconds);
+        EXPECT_TRUE(player.seesPicture(kSignButton));
+        close();
+    }
+}
+
 TEST_F(DailySignInTest, MarksStandOnTheWholePointBelowTheirRows) {
     logIn();
     // June 2024 begins on a Saturday: day 1 is the first row's last cell, day 9 and today the third row's first two.
