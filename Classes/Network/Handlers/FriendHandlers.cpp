@@ -70,15 +70,16 @@ void onRemovedByOther(const RemoveFriendBC& broadcast) {
 }
 
 void onFriendListPage(const GetFriendListResponse& page) {
+    if (page.result() != RESULT_SUCCESS) {
+        // The panel waits all the same, and shows the list that the request emptied. A refusal need not say whose
+        // request it refuses.
+        postNotification(NOTIFICATION_MY_FRIENDS_UPDATED);
+        return;
+    }
     const bool awaited = clientState().isMe(page.userid()) &&
                          page.sessionid() == static_cast<uint32_t>(friends().m_iFriendListRequestSeq);
     // Nobody waits for a page that answers no request of mine.
     if (!awaited) return;
-    if (page.result() != RESULT_SUCCESS) {
-        // The panel waits all the same, and shows the list that the request emptied.
-        postNotification(NOTIFICATION_MY_FRIENDS_UPDATED);
-        return;
-    }
     for (const BasicUserInfo& user : page.userinfos()) friends().add_friend(user);
     if (!page.end()) return;
     friends().noteListAnswered();

@@ -91,10 +91,16 @@ TEST_F(FriendHandlersTest, APageThatIsNotAwaitedAddsAndTellsNothingAndARefusalEn
         hall.send(Command::GetFriendListResponse, stray);
         EXPECT_THAT(posts.take(), IsEmpty());
     }
+    // A refusal ends the wait whether or not it names my request.
     GetFriendListResponse refusal = page(1, 7, false);
     refusal.set_result(RESULT_FAILURE);
-    hall.send(Command::GetFriendListResponse, refusal);
-    EXPECT_EQ(posts.take(), Posts{NOTIFICATION_MY_FRIENDS_UPDATED});
+    GetFriendListResponse bareRefusal = page(0, 7, false);
+    bareRefusal.set_userid(0);
+    bareRefusal.set_result(RESULT_FAILURE);
+    for (const GetFriendListResponse& answer : {refusal, bareRefusal}) {
+        hall.send(Command::GetFriendListResponse, answer);
+        EXPECT_EQ(posts.take(), Posts{NOTIFICATION_MY_FRIENDS_UPDATED});
+    }
     EXPECT_EQ(friends.get_my_friends_count(), 0);
 }
 
