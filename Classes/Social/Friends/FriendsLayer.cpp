@@ -54,8 +54,8 @@ bool FriendsLayer::init() {
     addActions();
     empty_user_info();
 
-    observeOncePerFrame(NOTIFICATION_MY_FRIENDS_UPDATED, &FriendsLayer::redrawList);
-    observeOncePerFrame(NOTIFICATION_USER_SEARCH_RESULT_UPDATED, &FriendsLayer::redrawList);
+    observe(NOTIFICATION_MY_FRIENDS_UPDATED, &FriendsLayer::onMyFriendsUpdated);
+    observe(NOTIFICATION_USER_SEARCH_RESULT_UPDATED, &FriendsLayer::onUserSearchResultUpdated);
     observe(NOTIFICATION_AVATAR_DOWNLOAD_SUCESS, &FriendsLayer::onUserAvatarDownLoaded);
     observeOncePerFrame(NOTIFICATION_QUERYUSERINFO_RESPONSE, &FriendsLayer::onFriendDetailInfoResponse);
     observeOncePerFrame(NOTIFICATION_UNREAD_MSG_COUNT_CHANGED, &FriendsLayer::updateUnReadMsgCount);

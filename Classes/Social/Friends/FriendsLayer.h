@@ -60,6 +60,9 @@ private:
     void offerClear(bool offer);
     void onSearch();
     void onClearSearch();
+    // Both lists are drawn by one redraw, once a frame, whichever of them changed.
+    void onMyFriendsUpdated() { callBeforeDrawing(&FriendsLayer::redrawList); }
+    void onUserSearchResultUpdated() { callBeforeDrawing(&FriendsLayer::redrawList); }
     void redrawList();
     void update_friends_count();
     int listedCount() const;
