@@ -20,6 +20,7 @@ void onUserInfo(const GameServerQueryUserInfoResponse& response) {
                                         NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordsKept());
     const bool isMe = clientState().isMe(response.basicuserinfo().userid());
     postMessage(isMe ? NOTIFICATION_UPDATE_MYINFO : NOTIFICATION_QUERYUSERINFO_RESPONSE, response);
+    if (isMe) postNotification(NOTIFICATION_TOTAL_TOLD);
 }
 
 void onProfileChanged(const GameServerModifyUserInfoResponse& response) {
