@@ -98,7 +98,8 @@ inline constexpr char NOTIFICATION_MAINMENU_MODIFY_NICKNAME[] = "NOTIFICATION_MA
 inline constexpr char NOTIFICATION_MODIFYUSERINFO_RESPONSE[] = "NOTIFICATION_MODIFYUSERINFO_RESPONSE";
 inline constexpr char NOTIFICATION_QUERYUSERINFO_RESPONSE[] = "NOTIFICATION_QUERYUSERINFO_RESPONSE";
 inline constexpr char NOTIFICATION_RESET_PLAYER_INFO[] = "NOTIFICATION_RESET_PLAYER_INFO";
-// The hall told a user's total, which the table shows at once on his seat. No payload.
+// The hall told a user's total, which the table shows at once on his seat; when it is mine, every screen that shows my
+// chips shows it. No payload.
 inline constexpr char NOTIFICATION_TOTAL_TOLD[] = "NOTIFICATION_TOTAL_TOLD";
 inline constexpr char NOTIFICATION_UPDATE_MYINFO[] = "NOTIFICATION_UPDATE_MYINFO";
 

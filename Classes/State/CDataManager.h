@@ -112,8 +112,8 @@ public:
     int64_t GetUserTotalScore(int32_t seat) const;
     void GetUserTakeinLeftScoreBySeatID(int32_t seat, int64_t& takeInLeft, int64_t& usedThisTurn) const;
 
-    // Users looked up
-    void UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response);
+    // Users looked up. An answer about me tells my total, which is marked as a notice of my total marks it (above).
+    void UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response, uint64_t toldAfter = 0);
     // Searches my table, then the users looked up; never my own record.
     bool GetUserFullInfo(uint64_t userID, SuserFullInfo& user) const;
     // For a user whom a list shows: asks for his record unless it is held or already asked for, so that a list that

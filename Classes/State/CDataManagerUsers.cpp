@@ -96,10 +96,12 @@ void CDataManager::UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNoti
     if (isMe(purchase.userid())) fill(m_MyUserInfo);
 }
 
-void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response) {
+void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response,
+                                         uint64_t toldAfter) {
     const uint64_t userID = response.basicuserinfo().userid();
     if (isMe(userID)) {
         fillFromQuery(m_MyUserInfo, response);
+        m_MyUserInfo.tellTotal(response.basicuserinfo().userscore(), toldAfter);
     } else {
         const auto [entry, added] = m_mapQueryUserInfo.insert_or_assign(userID, SuserFullInfo());
         fillFromQuery(entry->second, response);

@@ -49,6 +49,7 @@ bool CMainMenu::init() {
     observeOncePerFrame(NOTIFICATION_MAINMENU_MODIFY_NICKNAME, &CMainMenu::OnNotificationUpdateMyInfo);
     observeOncePerFrame(NOTIFICATION_UPDATE_MYINFO, &CMainMenu::OnNotificationUpdateMyInfo);
     observeOncePerFrame(NOTIFICATION_MODIFYUSERINFO_RESPONSE, &CMainMenu::OnNotificationUpdateMyInfo);
+    observeOncePerFrame(NOTIFICATION_TOTAL_TOLD, &CMainMenu::OnNotificationUpdateMyInfo);
     observeOncePerFrame(NOTIFICATION_UNREAD_MSG_COUNT_CHANGED, &CMainMenu::OnNotificationUpdateUnReadMsgCount);
     observeOncePerFrame(NOTIFICATION_RESET_PLAYER_INFO, &CMainMenu::OnNotificationResetPlayerInfo);
     observeMessage(*this, NOTIFICATION_GAMESERVER_LOGIN_RESPONSE, &CMainMenu::OnNotificationLoginResponse);

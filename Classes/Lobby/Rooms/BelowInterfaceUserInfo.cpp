@@ -3,6 +3,7 @@
 #include "Classes/AppFrame/Avatar/AvatarControl.h"
 #include "Classes/AppFrame/Helpers/LocalTime.h"
 #include "Classes/AppFrame/Layout/Elements.h"
+#include "Classes/AppFrame/Notifications.h"
 #include "Classes/State/ClientState.h"
 
 using namespace engine;
@@ -27,6 +28,12 @@ void BelowInterfaceUserInfo::onEnter() {
     GCGameLayer::onEnter();
     addTo(*this, makeSprite(kBar))->setScaleY(kBarHeightScale);
     Initavatar();
+    observeOncePerFrame(NOTIFICATION_TOTAL_TOLD, &BelowInterfaceUserInfo::RefreshChips);
+}
+
+void BelowInterfaceUserInfo::onExit() {
+    GCGameLayer::onExit();
+    stopObserving();
 }
 
 void BelowInterfaceUserInfo::Initavatar() {

@@ -9,6 +9,7 @@ public:
     static BelowInterfaceUserInfo* create() { return engine::make<BelowInterfaceUserInfo>(); }
 
     void onEnter() override;
+    void onExit() override;
     void RefreshChips();
 
 private:

@@ -12,12 +12,15 @@ using namespace GameServer;
 
 constexpr int kSavedSeconds = 3;
 
+// My total in the answer about me already holds all that the hall sent before, as a change of it does.
 void onUserInfo(const GameServerQueryUserInfoResponse& response) {
     clientState().m_awaitedUsers.answered(response.basicuserinfo().userid());
     if (response.result() != RESULT_SUCCESS) return;
-    clientState().UpdateMyTableUserInfo(response);
+    clientState().UpdateMyTableUserInfo(response,
+                                        NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordsKept());
     const bool isMe = clientState().isMe(response.basicuserinfo().userid());
     postMessage(isMe ? NOTIFICATION_UPDATE_MYINFO : NOTIFICATION_QUERYUSERINFO_RESPONSE, response);
+    if (isMe) postNotification(NOTIFICATION_TOTAL_TOLD);
 }
 
 void onProfileChanged(const GameServerModifyUserInfoResponse& response) {

@@ -53,6 +53,11 @@ constexpr FoolText kPresentsCaption{"Present", kSocialAccentColor, 12, {90, 155}
 constexpr int kNickNameZOrder = 10;
 constexpr int kChooserZOrder = 103;
 
+// Spaced from the sign, unlike on the other social screens.
+std::string profileChipsText(std::int64_t chips) {
+    return fmt::format("$ {}", chips);
+}
+
 bool amGuest() {
     return Settings::shared().getString(UD_KEY_STR_LOGINTYPE) == kLoginTypeGuest;
 }
@@ -125,6 +130,10 @@ void MyProfileLayer::setInitUserInfo(const SuserFullInfo& user, bool readOnly) {
     } else {
         addChild(makeLabel(kNickName, user.m_strNickName, Align::Left), kNickNameZOrder);
     }
+    // The lobby's panel shows my own record, whose total the hall may tell while it is open.
+    if (!readOnly && user.m_uUserID == me().m_uUserID) {
+        observeOncePerFrame(NOTIFICATION_TOTAL_TOLD, &MyProfileLayer::showMyChips);
+    }
 }
 
 void MyProfileLayer::updateUserAvatar(const SuserFullInfo& user) {
@@ -135,9 +144,13 @@ void MyProfileLayer::showAvatar(const SuserFullInfo& user) {
     m_pAvatar->setAvatarWithUrl(user.m_strAvatar, AvatarControl::headPictureOf(user.m_uUserID, user.m_iAvatarIndex));
 }
 
+void MyProfileLayer::showMyChips() {
+    m_pChips->setText(profileChipsText(me().m_llTotalScore));
+}
+
 void MyProfileLayer::showFigures(const SuserFullInfo& user) {
     m_pUserID->setText(std::to_string(user.m_uUserID));
-    m_pChips->setText(fmt::format("$ {}", user.m_llTotalScore));
+    m_pChips->setText(profileChipsText(user.m_llTotalScore));
     m_pCoupons->setText(std::to_string(user.m_iCoupon));
     showLevel(*m_pLevel, *m_pExperience, user.m_iExperience);
     m_pGames->setText(std::to_string(std::uint64_t{user.m_uWinCount} + user.m_uLostCount + user.m_uDrawCount));

@@ -49,6 +49,7 @@ private:
     void addFigures();
     void showAvatar(const SuserFullInfo& user);
     void showFigures(const SuserFullInfo& user);
+    void showMyChips();
     void offerChanges(const std::string& nickName);
     void onChangeMyAvatar();
 

@@ -14,6 +14,7 @@
 #include "Classes/State/CMsgManager.h"
 #include "Platform/Engine/Services/Audio.h"
 #include "Platform/Engine/Services/Settings.h"
+#include "Tests/Classes/Social/SocialScreens.h"
 #include "Tests/Support/NotificationLog.h"
 
 #include <algorithm>
@@ -450,6 +451,46 @@ TEST_F(MainMenuTest, BottomBarFollowsMyChipsAndUnreadMessages) {
     player.waitFrames();
     EXPECT_TRUE(player.seesExactly(" 0"));
     EXPECT_FALSE(player.sees(ScriptedHall::kMyNick));
+}
+
+// The hall tells my total at any time: the lobby's bar, my profile over it and the tournament list's bar show it.
+TEST_F(MainMenuTest, ATotalToldAtTheLobbyIsShownWhereverMyChipsAre) {
+    answerTournamentRequests();
+    logIn();
+    int64_t total = ScriptedHall::kMyChips;
+    const auto tellTotal = [&] {
+        GamerServerTotalScoreChanged change;
+        change.set_userid(ScriptedHall::kMyUserID);
+        change.set_totalscorechanged(1);
+        change.set_totalscoreafterchanged(++total);
+        change.set_reason(SCORE_REASON_0);
+        hall.send(Command::TotalScoreChanged, change);
+        player.waitFrames();
+        return std::to_string(total);
+    };
+
+    EXPECT_TRUE(player.seesExactly(" " + tellTotal()));
+
+    player.tap(kAvatarArea);
+    player.wait(1);
+    ASSERT_TRUE(onStage<MyProfileLayer>());
+    const std::string told = tellTotal();
+    EXPECT_TRUE(player.seesExactly("$ " + told));
+    EXPECT_TRUE(player.seesExactly(" " + told));
+    // The profile's own question about me is answered with my total too.
+    EXPECT_EQ(hall.next<GameServerQueryUserInfoRequest>().userid(), ScriptedHall::kMyUserID);
+    BasicUserInfo me = ScriptedHall::user(ScriptedHall::kMyUserID, ScriptedHall::kMyNick, ++total);
+    hall.send(Command::QueryUserInfoResponse, recordOf(me, 0, 0, 0));
+    player.waitFrames();
+    EXPECT_TRUE(player.seesExactly("$ " + std::to_string(total)));
+    player.tap(engine::Point(20, 160));
+    player.wait(1);
+
+    player.tap(kTournamentButton);
+    player.wait(1);
+    ASSERT_EQ(CMainMenuVEZ::m_iShowMainMenuType, kLobbyTournaments);
+    EXPECT_TRUE(player.seesExactly(tellTotal()));
+    player.shot("tournaments-told-total");
 }
 
 TEST_F(MainMenuTest, WithoutTheHeadPicturesTheLobbyLosesOnlyTheHeadsAndTheProfile) {

@@ -23,7 +23,6 @@ namespace {
 constexpr char kChangeButton[] = "bn_Profile_changeAvatar_s01.png";
 constexpr char kCameraEntry[] = "img_MyProfile_MyAvatar-xxx.png";
 
-constexpr Point kMyCornerOfTheLobby{500, 20};
 constexpr Point kNickNameField{238, 225};
 constexpr Point kMyHead{100, 215};
 constexpr Point kPreview{133, 245};

@@ -7,6 +7,8 @@
 inline constexpr char kCloseButton[] = "bn_PopupWindows_Close_s01.png";
 inline constexpr char kAddButton[] = "bn_Friends_AddFriend_s01.png";
 inline constexpr engine::Point kOutside{20, 160};
+// Where the lobby's bar shows my head, which opens my profile.
+inline constexpr engine::Point kMyCornerOfTheLobby{500, 20};
 inline constexpr double kFadeSeconds = 0.3;
 inline constexpr engine::Color kPhotoColor{20, 200, 220};
 

@@ -4,6 +4,7 @@
 
 #include "ClientGameServer/Tournament.pb.h"
 #include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
+#include "Tests/Classes/Social/SocialScreens.h"
 
 using namespace Tarrow;
 
@@ -307,6 +308,38 @@ INSTANTIATE_TEST_SUITE_P(, TotalToldTest,
                              std::string name = info.param.name;
                              std::erase(name, '-');
                              return name;
+                         });
+
+// My profile asks about me each time it opens, and the hall's answer tells my total as it holds it then: with the boot
+// of a deal that the table is still playing, whose boot my record then keeps.
+class AnswerAboutMeTest : public ChipsBoughtAtTheTableTest, public testing::WithParamInterface<double> {};
+
+TEST_P(AnswerAboutMeTest, AnAnswerDuringTheDealLeavesTheHallsTotalToTheLobby) {
+    const int64_t held = ScriptedHall::kMyChips - kBoot;
+    GameServer::BasicUserInfo me = userOn(kMe);
+    me.set_userscore(held);
+    enter();
+    hall.sendLogic(handOf<TarrowServerGameStart>(kEverybody));
+    player.wait(GetParam());
+    ASSERT_EQ(data.GetUserTotalScore(kMe), ScriptedHall::kMyChips) << "The boot has not landed yet.";
+    hall.send(Command::QueryUserInfoResponse, recordOf(me, 0, 0, 0));
+    EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, held);
+    waitForTheDeal();
+    expectMyChips(held);
+
+    choose("To Lobby");
+    player.tap("OK");
+    EXPECT_TRUE(player.seesPicture(kLobbyBackground));
+    EXPECT_TRUE(player.seesExactly(" " + std::to_string(held)));
+    player.tap(kMyCornerOfTheLobby);
+    player.wait(0.3);
+    EXPECT_TRUE(player.seesExactly("$ " + std::to_string(held)));
+    player.shot(fmt::format("profile-after-an-answer-at-{}ms", static_cast<int>(GetParam() * 1000)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnswerAboutMeTest, testing::Values(0.0, 0.5, 1.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return fmt::format("At{}ms", static_cast<int>(info.param * 1000));
                          });
 
 // A gift bought as the hand ends: the hall takes its price and tells my total, in the write of the result and the
