@@ -47,8 +47,9 @@ public:
     int lineHeight() const { return m_lineHeight; }
     // Adds the clusters of a text without line breaks, a paragraph, in the order in which they are read. A character
     // goes to the first face that has it, with the marks, joiners and modifiers that follow it; a character that no
-    // face has looks like the replacement mark. A run that is read from right to left, such as Urdu, is shaped that
-    // way. The paragraph takes its direction from its first letter of either kind.
+    // face has looks like the replacement mark, and the invisible characters that steer the bidirectional algorithm
+    // look like nothing. A run that is read from right to left, such as Urdu, is shaped that way. The paragraph takes
+    // its direction from its first letter of either kind.
     void shape(std::u32string_view text, Shaped& into);
     // Where the clusters of one line of a paragraph stand, from left to right, by the bidirectional algorithm. A line
     // that breaks leaves out its blanks there.
