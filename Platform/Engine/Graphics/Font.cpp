@@ -181,6 +181,18 @@ std::size_t Font::sourceOf(char32_t character, bool isEmoji) {
 }
 
 std::vector<std::size_t> Font::drawingOrder(std::span<const Cluster> line) {
+    std::vector<std::size_t> order;
+    order.reserve(line.size());
+    for (std::size_t begin = 0; begin < line.size();) {
+        std::size_t end = begin + 1;
+        while (end < line.size() && !line[end].beginsParagraph) ++end;
+        for (const std::size_t at : paragraphOrder(line.subspan(begin, end - begin))) order.push_back(begin + at);
+        begin = end;
+    }
+    return order;
+}
+
+std::vector<std::size_t> Font::paragraphOrder(std::span<const Cluster> line) {
     std::vector<std::size_t> order(line.size());
     std::iota(order.begin(), order.end(), 0);
     if (std::all_of(line.begin(), line.end(), [](const Cluster& cluster) { return cluster.level == 0; })) return order;
