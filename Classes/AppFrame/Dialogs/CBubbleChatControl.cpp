@@ -60,10 +60,15 @@ CBubbleChatControl* CBubbleChatControl::Create(int seat, int position) {
 }
 
 void CBubbleChatControl::ShowChatMsg(const std::string& text) {
+    ShowChatMsg(Paragraphs(text));
+}
+
+void CBubbleChatControl::ShowChatMsg(const Paragraphs& text) {
     const Place& place = placeOf(m_iPosition);
     removeAllChildren();
     // Laid out once, to be measured and then shown.
-    Label* line = makeLabel(kText, text);
+    Label* line = makeLabel(kText, "");
+    line->setText(text);
     if (StripLabel* background = GetCellItemBg(line->contentSize().width, place.growsLeft)) {
         background->setAnchor({place.growsLeft ? 1 : 0, 0});
         addChild(background, 1);

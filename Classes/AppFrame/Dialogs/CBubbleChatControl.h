@@ -1,6 +1,7 @@
 // One line of table chat in a speech bubble beside a seat, shown for three seconds.
 #pragma once
 
+#include "Platform/Engine/Graphics/TextLayout.h"
 #include "Platform/Engine/Nodes/ColorLayer.h"
 
 #include <string>
@@ -23,6 +24,8 @@ public:
     static CBubbleChatControl* Create(int seat, int position);
 
     void ShowChatMsg(const std::string& text);
+    // A line of several paragraphs, such as a spectator's name and what it said.
+    void ShowChatMsg(const engine::Paragraphs& text);
 
     CBubbleChatControlDelegated* m_pDelegate = nullptr;
 

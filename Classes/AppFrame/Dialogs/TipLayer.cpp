@@ -20,6 +20,10 @@ TipLayer* s_pCurrent = nullptr;
 } // namespace
 
 void TipLayer::showTip(const std::string& text, int seconds, bool swallow, bool closeOnTouch) {
+    showTip(Paragraphs(text), seconds, swallow, closeOnTouch);
+}
+
+void TipLayer::showTip(const Paragraphs& text, int seconds, bool swallow, bool closeOnTouch) {
     destoryTip();
     s_pCurrent = make<TipLayer>(text, seconds, swallow, closeOnTouch);
     s_pCurrent->init();
@@ -30,8 +34,9 @@ void TipLayer::destoryTip() {
     if (TipLayer* tip = std::exchange(s_pCurrent, nullptr)) tip->removeFromParent();
 }
 
-TipLayer::TipLayer(std::string text, int seconds, bool swallow, bool closeOnTouch)
-    : m_strText(std::move(text)), m_iSeconds(seconds), m_bSwallow(swallow), m_bCloseOnTouch(closeOnTouch) {}
+TipLayer::TipLayer(const Paragraphs& text, int seconds, bool swallow, bool closeOnTouch)
+    : m_strText(text.text), m_paragraphStarts(text.starts), m_iSeconds(seconds), m_bSwallow(swallow),
+      m_bCloseOnTouch(closeOnTouch) {}
 
 TipLayer::~TipLayer() {
     if (s_pCurrent == this) s_pCurrent = nullptr;
@@ -51,6 +56,11 @@ bool TipLayer::onTouchBegan(const Touch&) {
 
 void TipLayer::addText() {
     Label* label = makeLabel(kText, m_strText);
+    if (!m_paragraphStarts.empty()) {
+        Paragraphs paragraphs(m_strText);
+        paragraphs.starts = m_paragraphStarts;
+        label->setText(paragraphs);
+    }
     if (m_strText.size() > kLineLength) {
         label->setBox({makeLabel(kText, std::string(kLineLength, ' '))->contentSize().width, 0});
     }

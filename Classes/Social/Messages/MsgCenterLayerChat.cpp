@@ -9,8 +9,6 @@
 #include "Classes/State/Containers.h"
 #include "Platform/Engine/Widgets/EditBox.h"
 
-#include <fmt/format.h>
-
 using namespace engine;
 
 namespace {
@@ -72,12 +70,12 @@ TableViewCell* MsgCenterLayer::MsgListTableCellAtIndex(int index) {
         row = TableViewCell::create();
         row->addChild(makeLabel(kLine, Align::Left), 0, kLineTag);
     }
-    row->childByTag<Label>(kLineTag)->setText(fmt::format("{}: {}", message.useridfrom(), message.msg()));
+    row->childByTag<Label>(kLineTag)->setText(Paragraphs{std::to_string(message.useridfrom()), ": ", message.msg()});
     return row;
 }
 
 void MsgCenterLayer::MsgListTableCellTouched(const TableViewCell& row) {
-    TipLayer::showTip(row.childByTag<Label>(kLineTag)->text(), kLineToastSeconds, true, true);
+    TipLayer::showTip(row.childByTag<Label>(kLineTag)->paragraphs(), kLineToastSeconds, true, true);
 }
 
 void MsgCenterLayer::UpdateMsgList() {

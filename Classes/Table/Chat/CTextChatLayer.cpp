@@ -89,7 +89,7 @@ TableViewCell* CTextChatLayer::tableCellAtIndex(TableView* list, int index) {
 
 TableViewCell* CTextChatLayer::historyRow(int index) {
     const SChatMsg* line = findAt(clientState().m_vcTableChat, index);
-    return line ? makeLineCell(*m_pHistory, kHistoryLine, line->m_strSenderNick + ":" + line->m_strMsg) : nullptr;
+    return line ? makeLineCell(*m_pHistory, kHistoryLine, {line->m_strSenderNick, ":", line->m_strMsg}) : nullptr;
 }
 
 TableViewCell* CTextChatLayer::phraseRow(int index) {

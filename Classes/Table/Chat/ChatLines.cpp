@@ -35,9 +35,10 @@ TableViewCell* takeEmptyCell(TableView& list) {
     return row;
 }
 
-TableViewCell* makeLineCell(TableView& list, const FoolText& style, const std::string& text) {
+TableViewCell* makeLineCell(TableView& list, const FoolText& style, const Paragraphs& text) {
     TableViewCell* row = takeEmptyCell(list);
-    Label* label = addTo(*row, makeLabel(style, text, Align::Left), kTextZ, kTextTag);
+    Label* label = addTo(*row, makeLabel(style, "", Align::Left), kTextZ, kTextTag);
+    label->setText(text);
     label->setAnchor({0, 0});
     label->setPosition({kBubbleCell.size().width * 6 / 7, kBubbleCell.size().height / 4});
     row->addChild(GetCellItemBg(label->contentSize().width));
@@ -46,5 +47,5 @@ TableViewCell* makeLineCell(TableView& list, const FoolText& style, const std::s
 
 void showLineInFull(const TableViewCell& row) {
     if (const auto* label = row.childByTag<Label>(kTextTag))
-        TipLayer::showTip(label->text(), kFullLineSeconds, true, true);
+        TipLayer::showTip(label->paragraphs(), kFullLineSeconds, true, true);
 }

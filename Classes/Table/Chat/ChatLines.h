@@ -1,6 +1,7 @@
 // What the table chat and the horn have in common: how long a line may be, and the bubble in which a list shows it.
 #pragma once
 
+#include "Platform/Engine/Graphics/TextLayout.h"
 #include "Platform/Engine/Widgets/TableView.h"
 
 #include <string>
@@ -19,5 +20,5 @@ engine::Node* GetCellItemBg(float textWidth, bool tailOnTheRight = false);
 engine::TableViewCell* takeEmptyCell(engine::TableView& list);
 
 // A row that shows the text in its bubble. The list's edge cuts a long one, which is why a touch shows it in full.
-engine::TableViewCell* makeLineCell(engine::TableView& list, const FoolText& style, const std::string& text);
+engine::TableViewCell* makeLineCell(engine::TableView& list, const FoolText& style, const engine::Paragraphs& text);
 void showLineInFull(const engine::TableViewCell& row);

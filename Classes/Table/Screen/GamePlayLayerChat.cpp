@@ -51,7 +51,7 @@ void GamePlayLayer::onShowChatTextMsg(const GameServer::GameServerTableChat& cha
     removeChatText(position);
     CBubbleChatControl* bubble = CBubbleChatControl::Create(m_iSeatCount, position);
     bubble->m_pDelegate = this;
-    bubble->ShowChatMsg(spectator ? chat.sendernick() + ":" + text : text);
+    bubble->ShowChatMsg(spectator ? engine::Paragraphs{chat.sendernick(), ":", text} : engine::Paragraphs(text));
     m_mapBubble[position] = addTo(*this, bubble, kBubbleZ);
 }
 

@@ -91,6 +91,13 @@ bool joinsTheOneBefore(char32_t character) {
     }
 }
 
+// The explicit controls of the bidirectional algorithm, its two marks and the Arabic letter mark: nothing is drawn for
+// them, and the algorithm does not take the controls as controls (`levelsOf`).
+bool isInvisibleFormat(char32_t character) {
+    return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069) ||
+           character == 0x200E || character == 0x200F || character == 0x061C;
+}
+
 // The emoji presentation selector and the keycap mark ask for the colour picture of a character that a face of text
 // has too: ♥️, ☺️, ©️, 1️⃣.
 bool asksForEmoji(std::u32string_view text, std::size_t at) {
@@ -111,7 +118,9 @@ int pixelsOf(hb_position_t position) {
 
 // The embedding level of each character of a paragraph by the bidirectional algorithm, in the direction of its first
 // letter of either kind, or else left to right, and with the blanks at its end at the paragraph's own level. All 0 for
-// a text with nothing that is read from right to left.
+// a text with nothing that is read from right to left. The explicit embeddings, overrides and isolates count as
+// characters that the algorithm leaves out: the FriBidi of Debian 12 reads memory that it has freed when a text holds
+// many of them, and anybody can put them in a nickname or a message.
 std::vector<FriBidiLevel> levelsOf(std::u32string_view text) {
     const auto length = static_cast<FriBidiStrIndex>(text.size());
     const auto* const characters = reinterpret_cast<const FriBidiChar*>(text.data());
@@ -119,6 +128,9 @@ std::vector<FriBidiLevel> levelsOf(std::u32string_view text) {
     std::vector<FriBidiBracketType> brackets(text.size());
     std::vector<FriBidiLevel> levels(text.size());
     fribidi_get_bidi_types(characters, length, types.data());
+    for (FriBidiCharType& type : types) {
+        if (FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type)) type = FRIBIDI_TYPE_BN;
+    }
     fribidi_get_bracket_types(characters, length, types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0 ||
@@ -169,6 +181,18 @@ std::size_t Font::sourceOf(char32_t character, bool isEmoji) {
 }
 
 std::vector<std::size_t> Font::drawingOrder(std::span<const Cluster> line) {
+    std::vector<std::size_t> order;
+    order.reserve(line.size());
+    for (std::size_t begin = 0; begin < line.size();) {
+        std::size_t end = begin + 1;
+        while (end < line.size() && !line[end].beginsParagraph) ++end;
+        for (const std::size_t at : paragraphOrder(line.subspan(begin, end - begin))) order.push_back(begin + at);
+        begin = end;
+    }
+    return order;
+}
+
+std::vector<std::size_t> Font::paragraphOrder(std::span<const Cluster> line) {
     std::vector<std::size_t> order(line.size());
     std::iota(order.begin(), order.end(), 0);
     if (std::all_of(line.begin(), line.end(), [](const Cluster& cluster) { return cluster.level == 0; })) return order;
@@ -202,6 +226,12 @@ void Font::shape(std::u32string_view text, Shaped& into) {
         const bool follows = at > runStart && runSource != kNoSource;
         const bool afterJoiner = follows && text[at - 1] == 0x200D && face(runSource)->indexOf(character) != 0;
         if (follows && (joinsTheOneBefore(character) || afterJoiner)) continue;
+        // Shaped with the run that they stand in, which hides them and keeps the letters on either side joined, and
+        // left out where no run is open; no face is looked for them.
+        if (isInvisibleFormat(character)) {
+            if (!follows) runStart = at + 1;
+            continue;
+        }
 
         const std::size_t source = sourceOf(character, asksForEmoji(text, at));
         const hb_script_t script = scriptOf(character);
@@ -261,6 +291,7 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
     for (std::size_t read = 0; read < clusters; ++read) {
         const std::size_t at = isRightToLeft ? clusters - 1 - read : read;
         const Placed& cluster = placed[at];
+        if (isInvisibleFormat(text[cluster.character])) continue;
         const std::size_t next = read + 1 == clusters ? end : placed[isRightToLeft ? at - 1 : at + 1].character;
         const int clusterPen = pixelsOf(cluster.pen);
         into.clusters.push_back({.firstCharacter = read == 0 ? begin : cluster.character,

@@ -31,6 +31,8 @@ public:
         int advance = 0;
         bool isBlank = false;
         bool isNewline = false;
+        // The first of a paragraph that follows another on its line: each is ordered by itself.
+        bool beginsParagraph = false;
         // Its embedding level by the bidirectional algorithm: odd where the text is read from right to left.
         std::uint8_t level = 0;
     };
@@ -47,11 +49,12 @@ public:
     int lineHeight() const { return m_lineHeight; }
     // Adds the clusters of a text without line breaks, a paragraph, in the order in which they are read. A character
     // goes to the first face that has it, with the marks, joiners and modifiers that follow it; a character that no
-    // face has looks like the replacement mark. A run that is read from right to left, such as Urdu, is shaped that
-    // way. The paragraph takes its direction from its first letter of either kind.
+    // face has looks like the replacement mark, and the invisible characters that steer the bidirectional algorithm
+    // look like nothing. A run that is read from right to left, such as Urdu, is shaped that way. The paragraph takes
+    // its direction from its first letter of either kind.
     void shape(std::u32string_view text, Shaped& into);
-    // Where the clusters of one line of a paragraph stand, from left to right, by the bidirectional algorithm. A line
-    // that breaks leaves out its blanks there.
+    // Where the clusters of one line stand, from left to right, by the bidirectional algorithm, each paragraph's by
+    // itself and after those of the one before. A line that breaks leaves out its blanks there.
     static std::vector<std::size_t> drawingOrder(std::span<const Cluster> line);
 
 private:
@@ -61,6 +64,7 @@ private:
     static constexpr std::size_t kNoSource = -1;
 
     Font(bool isBold, int pixelSize);
+    static std::vector<std::size_t> paragraphOrder(std::span<const Cluster> line);
     Face* face(std::size_t source);
     // With `isEmoji`, the emoji face comes first. The face of a script is asked only for its script's blocks and the
     // few characters of no script that it alone has.

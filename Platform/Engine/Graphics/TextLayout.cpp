@@ -72,16 +72,26 @@ Characters decode(std::string_view text, bool asOneLine) {
     return characters;
 }
 
-// Each line shaped by itself, with a cluster of its own for each line break, and each cluster's first character
-// counted in the whole text. Clusters that would take the glyphs beyond the bound are left out.
-Font::Shaped shape(std::u32string_view text, Font& font) {
+// Each paragraph shaped by itself, with a cluster of its own for each line break, and each cluster's first character
+// counted in the whole text. A paragraph ends at a line break and where the next of `paragraphStarts` begins, which
+// are in characters. Clusters that would take the glyphs beyond the bound are left out.
+Font::Shaped shape(std::u32string_view text, Font& font, std::span<const std::size_t> paragraphStarts = {}) {
     Font::Shaped shaped;
+    auto nextStart = paragraphStarts.begin();
     for (std::size_t lineStart = 0;;) {
         const std::size_t end = std::min(text.find(U'\n', lineStart), text.size());
-        const std::size_t firstCluster = shaped.clusters.size();
-        font.shape(text.substr(lineStart, end - lineStart), shaped);
-        for (std::size_t cluster = firstCluster; cluster < shaped.clusters.size(); ++cluster)
-            shaped.clusters[cluster].firstCharacter += lineStart;
+        for (std::size_t begin = lineStart;;) {
+            while (nextStart != paragraphStarts.end() && *nextStart <= begin) ++nextStart;
+            const std::size_t paragraphEnd = nextStart == paragraphStarts.end() ? end : std::min(*nextStart, end);
+            const std::size_t firstCluster = shaped.clusters.size();
+            font.shape(text.substr(begin, paragraphEnd - begin), shaped);
+            for (std::size_t cluster = firstCluster; cluster < shaped.clusters.size(); ++cluster)
+                shaped.clusters[cluster].firstCharacter += begin;
+            if (begin > lineStart && firstCluster < shaped.clusters.size())
+                shaped.clusters[firstCluster].beginsParagraph = true;
+            if (paragraphEnd == end) break;
+            begin = paragraphEnd;
+        }
         if (end == text.size()) break;
         shaped.clusters.push_back({.firstCharacter = end, .firstGlyph = shaped.glyphs.size(), .isNewline = true});
         lineStart = end + 1;
@@ -147,6 +157,13 @@ float offsetFor(Alignment alignment, float spare) {
 
 } // namespace
 
+Paragraphs::Paragraphs(std::initializer_list<std::string_view> paragraphs) {
+    for (const std::string_view paragraph : paragraphs) {
+        if (!text.empty()) starts.push_back(text.size());
+        text += paragraph;
+    }
+}
+
 std::string_view TextLayout::laidOutPart(std::string_view text) {
     std::size_t end = 0;
     for (std::size_t characters = 0; end < text.size() && end < kMostBytes; ++end) {
@@ -189,7 +206,7 @@ void TextLayout::takeDrawn() {
     pending = std::move(still);
 }
 
-TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
+TextLayout TextLayout::of(std::string_view text, const TextStyle& style, std::span<const std::size_t> paragraphStarts) {
     const float pixelsPerPoint = Director::shared().contentScale();
     Font& font = fontOf(style);
     const Size box(style.box.width * pixelsPerPoint, style.box.height * pixelsPerPoint);
@@ -197,7 +214,13 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
     const float mostLines =
         box.height > 0 ? std::max(1.f, std::floor(box.height / font.lineHeight() + kLineSlack)) : kUnlimited;
     const bool oneLine = mostLines == 1;
-    const Font::Shaped shaped = shape(decode(text, oneLine).text, font);
+    const Characters characters = decode(text, oneLine);
+    std::vector<std::size_t> paragraphs;
+    for (const std::size_t start : paragraphStarts) {
+        paragraphs.push_back(static_cast<std::size_t>(
+            std::lower_bound(characters.starts.begin(), characters.starts.end(), start) - characters.starts.begin()));
+    }
+    const Font::Shaped shaped = shape(characters.text, font, paragraphs);
     const std::vector<Line> lines =
         breakIntoLines(shaped.clusters, box.width > 0 && !oneLine ? box.width : kUnlimited, mostLines);
 

@@ -4,6 +4,8 @@
 #include "Platform/Engine/Core/Geometry.h"
 #include "Platform/Engine/Graphics/Face.h"
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,20 @@ struct TextStyle {
     Size box;
     Align align = Align::Centre;
     VerticalAlign verticalAlign = VerticalAlign::Top;
+};
+
+// Texts that stand on one line one after the other from left to right, each a paragraph of its own that the
+// bidirectional algorithm orders by itself, in the direction of its own first letter: a name and what it said, so that
+// neither takes the other's direction, nor the signs at its ends.
+struct Paragraphs {
+    // One paragraph.
+    explicit Paragraphs(std::string text = {}) : text(std::move(text)) {}
+    Paragraphs(std::initializer_list<std::string_view> paragraphs);
+
+    // The paragraphs joined.
+    std::string text;
+    // Where each paragraph after the first begins in the text, in bytes.
+    std::vector<std::size_t> starts;
 };
 
 struct TextLayout {
@@ -50,7 +66,9 @@ struct TextLayout {
     // The beginning of the text that a layout takes, cut between two characters: at most kMostCharacters of them,
     // and never more than the bytes that so many can take, whatever the text holds.
     static std::string_view laidOutPart(std::string_view text);
-    static TextLayout of(std::string_view text, const TextStyle& style);
+    // A paragraph begins at each of `paragraphStarts`, bytes into the text, as well as after each line break.
+    static TextLayout of(std::string_view text, const TextStyle& style,
+                         std::span<const std::size_t> paragraphStarts = {});
     // The laid-out part cut where a label of the style may break its lines: into what a reader takes as one character
     // each, a letter with its marks, a conjunct, an emoji sequence, and a line break by itself. A character that is not
     // drawn, such as a control, goes with the cluster before it, if any. A damaged text is cut as it is drawn: what

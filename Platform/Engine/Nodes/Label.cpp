@@ -19,10 +19,23 @@ Label::Label() {
 }
 
 void Label::setText(std::string_view text) {
-    const std::string_view shown = TextLayout::laidOutPart(text);
-    if (shown == m_text) return;
+    setText(Paragraphs(std::string(text)));
+}
+
+void Label::setText(const Paragraphs& paragraphs) {
+    const std::string_view shown = TextLayout::laidOutPart(paragraphs.text);
+    std::vector<std::size_t> starts = paragraphs.starts;
+    std::erase_if(starts, [&](std::size_t start) { return start >= shown.size(); });
+    if (shown == m_text && starts == m_paragraphStarts) return;
     m_text = shown;
+    m_paragraphStarts = std::move(starts);
     layOut();
+}
+
+Paragraphs Label::paragraphs() const {
+    Paragraphs paragraphs(m_text);
+    paragraphs.starts = m_paragraphStarts;
+    return paragraphs;
 }
 
 void Label::setFontSize(float size) {
@@ -47,7 +60,7 @@ void Label::setAlignment(Align align, VerticalAlign verticalAlign) {
 }
 
 void Label::layOut() {
-    m_layout = TextLayout::of(m_text, m_style);
+    m_layout = TextLayout::of(m_text, m_style, m_paragraphStarts);
     setContentSize(m_layout.size);
 }
 

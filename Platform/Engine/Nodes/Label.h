@@ -19,6 +19,9 @@ public:
 
     const std::string& text() const { return m_text; }
     virtual void setText(std::string_view text);
+    // Its text is theirs joined.
+    void setText(const Paragraphs& paragraphs);
+    Paragraphs paragraphs() const;
     float fontSize() const { return m_style.fontSize; }
     void setFontSize(float size);
     void setFont(std::string_view font);
@@ -38,6 +41,8 @@ private:
     void layOut();
 
     std::string m_text;
+    // Where each paragraph after the first begins, in bytes.
+    std::vector<std::size_t> m_paragraphStarts;
     TextStyle m_style;
     TextLayout m_layout;
 };

@@ -291,6 +291,36 @@ TEST_F(DrawingTest, ATextReadFromRightToLeftStandsAsTheBidirectionalAlgorithmOrd
     EXPECT_EQ(asDrawn("bc اد bc"), "bcدا|bc");
 }
 
+// A name and what it said on one line: each is ordered in its own direction, and the name stands on the left.
+TEST_F(DrawingTest, ParagraphsOnOneLineAreEachOrderedByThemselvesFromLeftToRight) {
+    const TextStyle style{"Arial", 14};
+    std::map<const Texture*, std::string> letters;
+    for (const std::string_view letter : {"ا", "د", "b", "c", "1", "2", ":", "!"})
+        letters[TextLayout::of(letter, style).glyphs.at(0).texture] = letter;
+    const auto shown = [&](const TextLayout& layout) {
+        std::vector<std::pair<float, std::string>> placed;
+        for (const TextLayout::PlacedGlyph& glyph : layout.glyphs)
+            placed.emplace_back(glyph.bounds.left(), letters.contains(glyph.texture) ? letters[glyph.texture] : "?");
+        std::sort(placed.begin(), placed.end());
+        std::string line;
+        for (const auto& [left, letter] : placed) line += letter;
+        return line;
+    };
+    // Left to right; as one paragraph the first two would read "bc:12دا!" and "!bc:دا".
+    const std::pair<Paragraphs, std::string_view> cases[] = {
+        {{"bc", ":", "اد 12!"}, "bc:!12دا"}, {{"اد", ":", "bc!"}, "دا:bc!"}, {{"اد", ":", "اد!"}, "دا:!دا"},
+        {{"12", ": ", "اد"}, "12:دا"},       {{"", ":", "bc"}, ":bc"},
+    };
+    for (const auto& [line, drawn] : cases) {
+        const TextLayout layout = TextLayout::of(line.text, style, line.starts);
+        EXPECT_EQ(shown(layout), drawn) << line.text;
+        Label* label = Label::create("", style.font, style.fontSize);
+        label->setText(line);
+        EXPECT_EQ(label->text(), line.text);
+        EXPECT_EQ(label->paragraphs().starts, line.starts);
+    }
+}
+
 TEST_F(DrawingTest, ASignOfNoScriptThatOnlyTheFacesOfIndiaHaveIsDrawnByThem) {
     const auto texturesOf = [](std::string_view text) {
         std::vector<const Texture*> textures;

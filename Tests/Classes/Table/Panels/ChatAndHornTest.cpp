@@ -180,6 +180,37 @@ TEST_F(ChatTest, ALineReceivedLongerThanAnyTypedOneIsKeptAndShownCutBetweenChara
     EXPECT_TRUE(player.seesExactly("Ravi:" + wideCharacters(21)));
 }
 
+// The name and the message are each ordered by itself, as a bubble orders a message by itself: the line looks as the
+// name, the colon and the message do each alone, side by side. As one paragraph, the Urdu message's "!" would stand
+// at the far right, and with an Urdu name, the Chinese message's "!" at its start.
+TEST_F(ChatTest, TheHistoryOrdersTheNameAndTheMessageEachByItself) {
+    enter();
+    const std::pair<std::string, std::string> lines[] = {{"Guest 7103", "میرا نام Ali ہے، 500 جیتے!"},
+                                                         {"علی", "你好，朋友!"}};
+    for (const auto& [name, message] : lines) data.m_vcTableChat.push_back({name, message});
+    openChat();
+    for (const auto& [name, message] : lines) {
+        // The line is taken off the screen for the texts alone.
+        auto* line =
+            const_cast<engine::Label*>(dynamic_cast<const engine::Label*>(player.find(name + ":" + message).node));
+        ASSERT_TRUE(line);
+        const engine::Image shown = player.pixels();
+
+        engine::Node& row = *line->parent();
+        engine::Point pen = line->position();
+        for (const std::string& part : {name, std::string(":"), message}) {
+            engine::Label* alone = engine::Label::create(part, "Arial", line->fontSize());
+            alone->setAnchor({0, 0});
+            alone->setPosition(pen);
+            alone->setColor(line->color());
+            row.addChild(alone, line->zOrder());
+            pen.x += alone->contentSize().width;
+        }
+        row.removeChild(line);
+        EXPECT_TRUE(player.pixels().pixels == shown.pixels) << name;
+    }
+}
+
 class HornTest : public ScriptedTableTest {
 protected:
     void write(std::string_view text) {
