@@ -68,15 +68,25 @@ void EditBox::setText(std::string_view text) {
     arrangeText();
 }
 
+void EditBox::setCoverAtRight(float points) {
+    m_coverAtRight = points;
+    arrangeText();
+}
+
 // A text wider than the box shows where the caret is while it is edited, and its beginning otherwise: the left end of
-// a text read from left to right, the right end of one read from right to left.
+// a text read from left to right, the right end of one read from right to left, clear of what covers the box there.
+// The end of such a text, which is then cut, stays inside the padding on the left, where a Latin text begins.
 void EditBox::arrangeText() {
     const float shown = (m_isEditing ? m_field->caretRect() : m_field->startRect()).origin.x;
-    m_field->setPosition({std::min(kPadding, contentSize().width - kPadding - shown), contentSize().height / 2});
+    const float cover = m_field->readsFromRight() ? m_coverAtRight : 0;
+    m_field->setPosition(
+        {std::min(kPadding, contentSize().width - kPadding - cover - shown), contentSize().height / 2});
     m_placeholder->setVisible(text().empty());
 }
 
 std::optional<Rect> EditBox::clipRect() const {
+    if (m_field->readsFromRight() && m_field->position().x < kPadding)
+        return Rect({kPadding, 0}, {contentSize().width - kPadding, contentSize().height});
     return Rect({}, contentSize());
 }
 
