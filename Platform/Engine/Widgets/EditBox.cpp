@@ -84,10 +84,12 @@ void EditBox::arrangeText() {
     m_placeholder->setVisible(text().empty());
 }
 
+// While it is edited, a text read from right to left that is wider than the box loses its beginning at what covers the
+// right end, as a Latin text loses its beginning at the left end.
 std::optional<Rect> EditBox::clipRect() const {
-    if (m_field->readsFromRight() && m_field->position().x < kPadding)
-        return Rect({kPadding, 0}, {contentSize().width - kPadding, contentSize().height});
-    return Rect({}, contentSize());
+    if (!m_field->readsFromRight()) return Rect({}, contentSize());
+    const float left = m_field->position().x < kPadding ? kPadding : 0;
+    return Rect({left, 0}, {contentSize().width - m_coverAtRight - left, contentSize().height});
 }
 
 void EditBox::setEnabled(bool enabled) {

@@ -34,6 +34,7 @@ constexpr int kTopExperience = 5'000'000;
 // Beside the pencil, at the right end of the nickname's field, and in the padding at its left end; beside the head's
 // rim, at the right end of the name in the lobby's bar.
 constexpr engine::Rect kBesideThePencil{272, 218, 7, 14};
+constexpr engine::Rect kUnderThePencil{276, 218, 5, 14};
 constexpr engine::Rect kInsideTheFieldsLeftEnd{193, 218, 6, 14};
 constexpr engine::Rect kBesideTheHead{517, 21, 4, 12};
 
@@ -144,6 +145,8 @@ TEST_F(ProfileTest, ALongUrduNameBeginsClearOfThePencilAndOfTheHeadAndEndsInside
     player.tap(kNickNameField);
     player.pressBackspace(4);
     player.type(kName);
+    player.shot("profile-urdu-name-typed");
+    EXPECT_FALSE(showsLettersIn(kUnderThePencil)) << "while it is typed";
     player.pressEnter();
     EXPECT_THAT(nextChange(), ElementsAre(Pair(1, kName)));
     player.shot("profile-urdu-name");

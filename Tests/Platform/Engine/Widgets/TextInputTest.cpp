@@ -175,6 +175,11 @@ TEST_F(EditBoxTest, ATextReadFromRightToLeftBeginsClearOfWhatCoversTheRightOfThe
         EXPECT_EQ(covered.substr(0, 10), std::string(10, '.')) << text << ": its end, inside the padding";
         EXPECT_EQ(covered.substr(150), std::string(50, '.')) << text << ": its beginning, clear of the cover";
         EXPECT_NE(covered.substr(140, 10).find('#'), std::string::npos) << text << ": its beginning, in view";
+
+        tap(kBox);
+        wait(0.6);
+        EXPECT_EQ(inkAcrossTheBox().substr(160), std::string(40, '.')) << text << ": its beginning, cut at the cover";
+        tap(kElsewhere);
     }
 }
 
