@@ -27,6 +27,8 @@ constexpr int kBadgeZOrder = 2;
 constexpr FoolImage kAvatar{{}, {542, 25}};
 constexpr float kAvatarScale = 0.75f;
 constexpr FoolText kNickName{"", {243, 243, 243}, 10, {485, 27}, {75, 17}};
+// How far the head's rim reaches into the name's box, with two points to spare.
+constexpr Size kHeadInTheName{5, 0};
 constexpr FoolText kChips{" 0", {255, 255, 0}, 10, {485, 12}};
 constexpr FoolImage kChipsIcon{"img_MainMenu_ChipsIcon.png", {485, 12}};
 constexpr int kPlayerZOrder = 101;
@@ -75,6 +77,7 @@ void MainMenuBottomUI::InitAvatar() {
     }
 
     m_pNickName = addTo(*this, makeLabel(kNickName), kPlayerZOrder);
+    m_pNickName->setCoverAtRight(toWindow(kHeadInTheName).width);
     m_pChips = addTo(*this, makeLabel(kChips), kPlayerZOrder);
     m_pChipsIcon = addTo(*this, makeSprite(kChipsIcon), kPlayerZOrder + 1);
 }

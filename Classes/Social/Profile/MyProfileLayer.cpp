@@ -44,6 +44,8 @@ constexpr FoolText kNickNameCaption = caption("Nick: ", {174, 225});
 constexpr FoolText kNickName{"", kWhite, 12, {241, 225}, {92, 15}};
 constexpr FoolEdit kNickNameField{"", kWhite, "img_Empty10X10.png", {87, 24}, {238, 225}};
 constexpr FoolImage kNickNameGround{"img_MyProfile_Nickname.png", {238, 224}};
+// How far the pencil on the right of that picture reaches into the edit box.
+constexpr Size kPencilInTheField{6, 0};
 constexpr std::size_t kLongestNickName = 64;
 
 constexpr FoolControl kPresents{{450, 137}, {284, 100}};
@@ -89,6 +91,7 @@ bool MyProfileLayer::init() {
     m_pNickNameField = addEditBox(kNickNameField, kLongestNickName, kNickNameZOrder);
     m_pNickNameField->setTouchPriority(kControlTouchPriority);
     m_pNickNameField->setDelegate(this);
+    m_pNickNameField->setCoverAtRight(toWindow(kPencilInTheField).width);
 
     addFrame(kPresents);
     addChild(makeSprite(kPresentsWatermark));

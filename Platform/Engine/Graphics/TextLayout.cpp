@@ -266,8 +266,10 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style, std::sp
         }
         const float right = pen.tx;
         lineTop -= lineHeight;
-        if (&line == &lines.front())
+        if (&line == &lines.front()) {
             layout.start = toPoints.apply(Rect(readsFromRight ? right : left, lineTop, 0, lineHeight));
+            layout.readsFromRight = readsFromRight;
+        }
         layout.caret = toPoints.apply(Rect(readsFromRight ? left : right, lineTop, 0, lineHeight));
     }
     return layout;

@@ -85,6 +85,8 @@ struct TextLayout {
     // direction in which the line is read: the end of a line read from right to left is on its left.
     Rect caret;
     Rect start;
+    // Whether the first line is read from right to left, as its paragraph is.
+    bool readsFromRight = false;
     std::vector<PlacedGlyph> glyphs;
     std::vector<PendingGlyph> pending;
 };

@@ -59,8 +59,20 @@ void Label::setAlignment(Align align, VerticalAlign verticalAlign) {
     layOut();
 }
 
+void Label::setCoverAtRight(float points) {
+    m_coverAtRight = points;
+    layOut();
+}
+
 void Label::layOut() {
     m_layout = TextLayout::of(m_text, m_style, m_paragraphStarts);
+    const float clear = m_style.box.width - m_coverAtRight;
+    if (m_coverAtRight > 0 && clear > 0 && m_layout.readsFromRight && m_layout.textBounds.right() > clear) {
+        TextStyle narrower = m_style;
+        narrower.box.width = clear;
+        m_layout = TextLayout::of(m_text, narrower, m_paragraphStarts);
+        m_layout.size.width = m_style.box.width;
+    }
     setContentSize(m_layout.size);
 }
 

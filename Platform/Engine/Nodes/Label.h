@@ -32,6 +32,12 @@ public:
     Rect caretRect() const { return m_layout.caret; }
     // Where a caret before the first character would stand.
     Rect startRect() const { return m_layout.start; }
+    // Whether its first line is read from right to left.
+    bool readsFromRight() const { return m_layout.readsFromRight; }
+    // How far something drawn over the right end of the box, such as a button on its rim, reaches into it, in points.
+    // A text read from right to left, which begins there, is laid out clear of it in the rest of the box when it would
+    // reach it; one read from left to right is laid out as before, since only its end can.
+    void setCoverAtRight(float points);
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
@@ -45,6 +51,7 @@ private:
     std::vector<std::size_t> m_paragraphStarts;
     TextStyle m_style;
     TextLayout m_layout;
+    float m_coverAtRight = 0;
 };
 
 } // namespace engine

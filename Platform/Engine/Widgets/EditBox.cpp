@@ -68,16 +68,28 @@ void EditBox::setText(std::string_view text) {
     arrangeText();
 }
 
+void EditBox::setCoverAtRight(float points) {
+    m_coverAtRight = points;
+    arrangeText();
+}
+
 // A text wider than the box shows where the caret is while it is edited, and its beginning otherwise: the left end of
-// a text read from left to right, the right end of one read from right to left.
+// a text read from left to right, the right end of one read from right to left, clear of what covers the box there.
+// The end of such a text, which is then cut, stays inside the padding on the left, where a Latin text begins.
 void EditBox::arrangeText() {
     const float shown = (m_isEditing ? m_field->caretRect() : m_field->startRect()).origin.x;
-    m_field->setPosition({std::min(kPadding, contentSize().width - kPadding - shown), contentSize().height / 2});
+    const float cover = m_field->readsFromRight() ? m_coverAtRight : 0;
+    m_field->setPosition(
+        {std::min(kPadding, contentSize().width - kPadding - cover - shown), contentSize().height / 2});
     m_placeholder->setVisible(text().empty());
 }
 
+// While it is edited, a text read from right to left that is wider than the box loses its beginning at what covers the
+// right end, as a Latin text loses its beginning at the left end.
 std::optional<Rect> EditBox::clipRect() const {
-    return Rect({}, contentSize());
+    if (!m_field->readsFromRight()) return Rect({}, contentSize());
+    const float left = m_field->position().x < kPadding ? kPadding : 0;
+    return Rect({left, 0}, {contentSize().width - m_coverAtRight - left, contentSize().height});
 }
 
 void EditBox::setEnabled(bool enabled) {

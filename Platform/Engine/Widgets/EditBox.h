@@ -43,6 +43,9 @@ public:
     // In characters. It limits typing, not `setText`.
     void setMaxLength(std::size_t characters) { m_maxLength = characters; }
     void setInputMode(InputMode mode) { m_inputMode = mode; }
+    // As a label's (Label::setCoverAtRight): a text read from right to left begins clear of what covers the right end
+    // of the box when it is not being edited.
+    void setCoverAtRight(float points);
     bool isEditing() const { return m_isEditing; }
 
     // Disabling or hiding the box ends the editing.
@@ -73,6 +76,7 @@ private:
     EditBoxDelegate* m_delegate = nullptr;
     std::size_t m_maxLength = std::numeric_limits<std::size_t>::max();
     InputMode m_inputMode = InputMode::Any;
+    float m_coverAtRight = 0;
     bool m_isEditing = false;
 };
 

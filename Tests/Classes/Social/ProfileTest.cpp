@@ -30,6 +30,13 @@ constexpr Point kUsersHead{115, 215};
 
 constexpr int kTopExperience = 5'000'000;
 
+// Beside the pencil, at the right end of the nickname's field, and in the padding at its left end; beside the head's
+// rim, at the right end of the name in the lobby's bar.
+constexpr engine::Rect kBesideThePencil{272, 218, 7, 14};
+constexpr engine::Rect kUnderThePencil{276, 218, 5, 14};
+constexpr engine::Rect kInsideTheFieldsLeftEnd{193, 218, 6, 14};
+constexpr engine::Rect kBesideTheHead{517, 21, 4, 12};
+
 class ProfileTest : public ScriptedTableTest {
 protected:
     void SetUp() override { buildSettings().avatarService = web.url(); }
@@ -75,6 +82,18 @@ protected:
     void sendRecord(const BasicUserInfo& user) {
         hall.send(Command::QueryUserInfoResponse, recordOf(user, 20, 10, 30));
     }
+
+    // The white of the letters in an area, in pixels of two to a point.
+    bool showsLettersIn(engine::Rect area) {
+        const engine::Image frame = player.pixels();
+        for (int y = frame.height - static_cast<int>(2 * area.top()); y < frame.height - 2 * area.bottom(); ++y) {
+            for (int x = static_cast<int>(2 * area.left()); x < 2 * area.right(); ++x) {
+                const engine::Image::Pixel& pixel = frame.at(x, y);
+                if (std::min({pixel[0], pixel[1], pixel[2]}) >= 200) return true;
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(ProfileTest, ShowsMyRecordAndLeavesDrawsOutOfTheWinRate) {
@@ -115,6 +134,28 @@ TEST_F(ProfileTest, AGuestIsRenamedAtOnceUnlessTheNameIsBanned) {
     EXPECT_TRUE(player.seesExactly("Asha Rao钓鱼岛"));
     EXPECT_EQ(me().m_strNickName, "Asha Rao");
     EXPECT_TRUE(sentNoChange());
+}
+
+// As a long Latin name begins clear of the field's left end and of the bar's, and ends under the pencil and the head.
+TEST_F(ProfileTest, ALongUrduNameBeginsClearOfThePencilAndOfTheHeadAndEndsInsideItsBoxes) {
+    constexpr char kName[] = "آصف علی خان صاحب بہادر";
+    logIn();
+    tapAndWait(kMyCornerOfTheLobby);
+    player.tap(kNickNameField);
+    player.pressBackspace(4);
+    player.type(kName);
+    player.shot("profile-urdu-name-typed");
+    EXPECT_FALSE(showsLettersIn(kUnderThePencil)) << "while it is typed";
+    player.pressEnter();
+    EXPECT_THAT(nextChange(), ElementsAre(Pair(1, kName)));
+    player.shot("profile-urdu-name");
+    EXPECT_FALSE(showsLettersIn(kBesideThePencil));
+    EXPECT_FALSE(showsLettersIn(kInsideTheFieldsLeftEnd));
+
+    tapAndWait(kOutside);
+    player.shot("lobby-urdu-name");
+    EXPECT_TRUE(player.seesExactly(kName));
+    EXPECT_FALSE(showsLettersIn(kBesideTheHead));
 }
 
 TEST_F(ProfileTest, ASocialLoginCanChangeNothing) {

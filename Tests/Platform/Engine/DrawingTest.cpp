@@ -177,6 +177,31 @@ TEST_F(DrawingTest, LabelsMeasureWrapAndShrink) {
     EXPECT_NEAR(inkBounds().bottom(), 55, 1);
 }
 
+// What covers the right end of a label's box, such as a head on its rim, covers the beginning of a text read from right
+// to left, and only the end of one read from left to right, which stays as it was.
+TEST_F(DrawingTest, ATextReadFromRightToLeftIsLaidOutClearOfWhatCoversTheRightOfItsBox) {
+    constexpr float kCover = 20;
+    std::string urdu;
+    for (int count = 0; count < 12; ++count) urdu += "اداد ";
+    Label* label = place(Label::create("", "Arial", 14, {100, 20}), {100, 100});
+    const std::pair<std::string, bool> cases[] = {
+        {std::string(30, 'W'), false}, {"اداد", false}, {urdu, true}, {"Ali " + urdu, false}, {urdu + "Ali", true}};
+    for (const auto& [text, movesAside] : cases) {
+        label->setCoverAtRight(0);
+        label->setText(text);
+        const Rect uncovered = inkBounds();
+        label->setCoverAtRight(kCover);
+        const Rect covered = inkBounds();
+        if (!movesAside) {
+            EXPECT_EQ(covered, uncovered) << text;
+            continue;
+        }
+        EXPECT_NEAR(uncovered.right(), 150, 1.5) << text;
+        EXPECT_NEAR(covered.right(), 150 - kCover, 1.5) << text << ": its beginning, clear of the cover";
+        EXPECT_GE(covered.left(), 50) << text << ": its end, inside the box";
+    }
+}
+
 TEST_F(DrawingTest, AVastTextIsLaidOutOnlyToTheBoundAndATextWithinItWhole) {
     constexpr std::size_t kMost = TextLayout::kMostCharacters;
     constexpr std::size_t kVast = std::size_t{4} << 20;

@@ -142,6 +142,47 @@ TEST_F(EditBoxTest, ALongLatinTextThatEndsInUrduShowsTheUrduWhileEdited) {
     EXPECT_THAT(inkAcrossTheBox(), testing::HasSubstr(alone));
 }
 
+// A button over the right end of the box covers the beginning of a text read from right to left, which then begins
+// clear of it once the text is not edited, and only the end of one read from left to right, which stays as it was.
+TEST_F(EditBoxTest, ATextReadFromRightToLeftBeginsClearOfWhatCoversTheRightOfTheBox) {
+    constexpr int kCover = 20;
+    // Across the box, which spans pixels 200 to 400, where any row holds ink.
+    const auto inkAcrossTheBox = [&] {
+        const Image image = screen();
+        std::string columns;
+        for (int x = 200; x < 400; ++x) {
+            bool ink = false;
+            for (int y = 414; y < 466; ++y) ink = ink || image.at(x, y)[0] > 128;
+            columns += ink ? '#' : '.';
+        }
+        return columns;
+    };
+    std::string urdu;
+    for (int count = 0; count < 6; ++count) urdu += "اداد ";
+    const std::pair<std::string, bool> cases[] = {
+        {std::string(30, 'W'), false}, {"اداد", false}, {urdu, true}, {"Ali " + urdu, false}, {urdu + "Ali", true}};
+    for (const auto& [text, movesAside] : cases) {
+        box->setCoverAtRight(0);
+        box->setText(text);
+        const std::string uncovered = inkAcrossTheBox();
+        box->setCoverAtRight(kCover);
+        const std::string covered = inkAcrossTheBox();
+        if (!movesAside) {
+            EXPECT_EQ(covered, uncovered) << text;
+            continue;
+        }
+        // In pixels, two to a point: 10 of padding at either end and the cover's 40 on the right.
+        EXPECT_EQ(covered.substr(0, 10), std::string(10, '.')) << text << ": its end, inside the padding";
+        EXPECT_EQ(covered.substr(150), std::string(50, '.')) << text << ": its beginning, clear of the cover";
+        EXPECT_NE(covered.substr(140, 10).find('#'), std::string::npos) << text << ": its beginning, in view";
+
+        tap(kBox);
+        wait(0.6);
+        EXPECT_EQ(inkAcrossTheBox().substr(160), std::string(40, '.')) << text << ": its beginning, cut at the cover";
+        tap(kElsewhere);
+    }
+}
+
 class TextFieldTest : public WidgetTest, public TextFieldDelegate, public KeyboardListener {
 protected:
     bool onTextFieldInsertText(TextField*, std::string_view text) override { return hear("+", text); }
