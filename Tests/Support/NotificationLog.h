@@ -7,6 +7,7 @@
 
 #include "Classes/Network/NetworkMsgData.h"
 
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -55,4 +56,25 @@ private:
     }
 
     Posts m_posts;
+};
+
+// What `read` found on screen at each post of the notifications that it was told to watch. It hears a post after every
+// observer that came before it, so a screen that redraws at the post already shows the new state there, and one that
+// redraws once a frame still shows, at every post of the frame, what it showed before.
+class ShownAtEachPost final : public engine::Object {
+public:
+    ShownAtEachPost(std::initializer_list<const char*> names, std::function<std::string()> read)
+        : m_read(std::move(read)) {
+        for (const char* name : names) {
+            engine::NotificationCenter::shared().observe(*this, name,
+                                                         [this](engine::Object*) { m_shown.push_back(m_read()); });
+        }
+    }
+
+    // What was read since the last call.
+    std::vector<std::string> take() { return std::exchange(m_shown, {}); }
+
+private:
+    std::function<std::string()> m_read;
+    std::vector<std::string> m_shown;
 };

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
+
 using namespace GameServer;
 using engine::Appearance;
 using engine::Point;
@@ -442,6 +444,47 @@ TEST_F(FriendsPanelTest, AFrameOfMessagesRedrawsTheListOnceAndLooksUpOnlyWhomItS
     hall.send(Command::RemoveFriendBC, removal);
     EXPECT_THAT(hall.all<GameServerQueryUserInfoRequest>(), IsEmpty());
     EXPECT_TRUE(player.seesExactly("33%"));
+}
+
+// A user shown is looked up once until his answer comes, and no more than 32 users at once. An answer ends its own
+// wait; the end of the link and my opening of the panel end them all, since no answer comes for them after that.
+TEST_F(FriendsPanelTest, NoMoreUsersAreAwaitedAtOnceThanTheBoundAndEachEndOfAWaitLetsThemBeAskedAgain) {
+    constexpr int kMostAwaited = 32;
+    const std::vector<BasicUserInfo> strangers = crowd(2 * kMostAwaited);
+    // Shows each of them in turn, found by a search, and gives the ones looked up.
+    const auto lookedUpAt = [&](const std::vector<int>& shown) {
+        for (const int at : shown) search(strangers[at].userid(), strangers[at]);
+        std::vector<int> asked;
+        for (const auto& query : hall.all<GameServerQueryUserInfoRequest>())
+            asked.push_back(static_cast<int>(query.userid() - strangers[0].userid()));
+        return asked;
+    };
+    const auto each = [](int from, int to) {
+        std::vector<int> range(static_cast<std::size_t>(to - from));
+        std::iota(range.begin(), range.end(), from);
+        return range;
+    };
+    openFriends({});
+    EXPECT_EQ(lookedUpAt(each(0, kMostAwaited)), each(0, kMostAwaited));
+    EXPECT_THAT(lookedUpAt({kMostAwaited, 0}), IsEmpty()) << "past the bound, and already awaited";
+
+    hall.send(Command::QueryUserInfoResponse, recordOf(strangers[5], 1, 2, 0));
+    EXPECT_THAT(lookedUpAt({5, kMostAwaited, kMostAwaited + 1}), ElementsAre(kMostAwaited)) << "after an answer";
+
+    // The link ends while the panel is open, and is back before the hall answers the login, whose answer would open
+    // the panel anew.
+    hall.cut();
+    player.tap("Can't connect game server");
+    hall.loginAnswer.reset();
+    hall.logIn();
+    ASSERT_NE(onStage<FriendsLayer>(), nullptr);
+    EXPECT_THAT(lookedUpAt({0, kMostAwaited + 1}), ElementsAre(0, kMostAwaited + 1)) << "after the end of the link";
+
+    EXPECT_EQ(lookedUpAt(each(kMostAwaited + 2, 2 * kMostAwaited)), each(kMostAwaited + 2, 2 * kMostAwaited));
+    EXPECT_THAT(lookedUpAt({1}), IsEmpty());
+    close();
+    open(kFriendsButton);
+    EXPECT_THAT(lookedUpAt({1, 0}), ElementsAre(1, 0)) << "after an opening of the panel";
 }
 
 TEST_F(MessageCentreTest, AFrameOfMessagesFromNewSendersRedrawsTheConversationsOnce) {

@@ -11,6 +11,7 @@
 #include "Classes/State/FriendsManager.h"
 #include "Platform/Engine/Nodes/ProgressTimer.h"
 #include "Tests/Classes/Social/SocialScreens.h"
+#include "Tests/Support/NotificationLog.h"
 
 using namespace GameServer;
 using engine::Point;
@@ -283,6 +284,46 @@ TEST_F(ProfileTest, AnotherPlayersRecordFillsInAsItArrives) {
     tapAndWait(kOutside);
     EXPECT_EQ(onStage<CMainMenuVEZ>()->getUserProfileLayer(), nullptr);
     EXPECT_EQ(onStage<UserProfileLayer>(), nullptr);
+}
+
+// A frame plays every answer that has come: the profile is drawn once for them all, with the last of them.
+TEST_F(ProfileTest, AFrameOfAnswersDrawsTheProfileOnceWithTheLast) {
+    logIn();
+    const BasicUserInfo meera = userOn(kMeera);
+    openProfileOf(meera);
+    sendRecord(meera);
+    onStage<UserProfileLayer>()->requestUserProperty();
+    const uint32_t request = hall.next<QueryUserPropertyReq>().sessionid();
+    const auto propertyPage = [&](int id) {
+        QueryUserPropertyRsp page;
+        page.set_returncode(RESULT_SUCCESS);
+        page.set_sessionid(request);
+        page.set_userid(meera.userid());
+        page.set_end(true);
+        PropertyInfo& property = *page.add_properties();
+        property.set_id(id);
+        property.set_name("Ring");
+        property.set_price(100);
+        property.set_picurl("");
+        property.set_type(1);
+        return ScriptedHall::frame(Command::QueryUserPropertyResponse, page);
+    };
+    const auto recordFrame = [&](uint32_t wins, uint32_t losses) {
+        return ScriptedHall::frame(Command::QueryUserInfoResponse, recordOf(meera, wins, losses, 0));
+    };
+    const auto shown = [this] {
+        std::string winRate;
+        for (const std::string& text : player.texts()) {
+            if (text.ends_with('%')) winRate = text;
+        }
+        return winRate + (player.sees("no result") ? ", no properties" : ", properties");
+    };
+    ShownAtEachPost drawn({NOTIFICATION_QUERYUSERINFO_RESPONSE, NOTIFICATION_USERPROPERTY_RESPONSE}, shown);
+
+    hall.sendBytes(recordFrame(1, 3) + propertyPage(1) + recordFrame(3, 1) + propertyPage(2) + recordFrame(1, 1));
+    EXPECT_THAT(drawn.take(), ElementsAre("33%, no properties", "33%, no properties", "33%, no properties",
+                                          "33%, no properties", "33%, no properties"));
+    EXPECT_EQ(shown(), "50%, properties");
 }
 
 TEST_F(ProfileTest, OnlyAStrangerIsInvitedAndOnlyWhileThereIsRoom) {

@@ -410,6 +410,26 @@ TEST_F(DrawingTest, OnlyASignOfNoScriptOpensAFaceOfIndiaForACharacterThatNoFaceH
     EXPECT_THAT(scriptFacesOpen(), UnorderedElementsAre("Arabic.ttf", "Devanagari.ttf", "Tamil.ttf"));
 }
 
+// A sign of no script that one face alone holds is drawn by that face, though it lies outside its script's blocks.
+TEST_F(DrawingTest, ASignOfNoScriptThatOneFaceAloneHoldsIsDrawnByIt) {
+    const TextStyle style{"Arial", 14};
+    const Texture* const replacement = TextLayout::of("\xFF", style).glyphs.at(0).texture;
+    const struct {
+        std::string_view sign;
+        std::string_view face;
+    } kCases[] = {
+        {"\u262C", "Gurmukhi.ttf"},   {"\u2E41", "Arabic.ttf"},     {"\u204F", "Arabic.ttf"},
+        {"\u20F0", "Devanagari.ttf"}, {"\uA830", "Devanagari.ttf"}, {"\uA839", "Devanagari.ttf"},
+        {"\U0001133B", "Tamil.ttf"},  {"\u0307", "Malayalam.ttf"},
+    };
+    for (const auto& [sign, face] : kCases) {
+        const std::vector<TextLayout::PlacedGlyph> glyphs = TextLayout::of(sign, style).glyphs;
+        ASSERT_EQ(glyphs.size(), 1U) << testing::PrintToString(sign);
+        EXPECT_NE(glyphs[0].texture, replacement) << testing::PrintToString(sign);
+        EXPECT_THAT(scriptFacesOpen(), testing::Contains(face)) << testing::PrintToString(sign);
+    }
+}
+
 TEST_F(DrawingTest, AnEmojiKeepsItsColoursInAColouredLabel) {
     Label* label = place(Label::create("😀", "Arial", 20), {100, 100});
     label->setColor(kBlue);

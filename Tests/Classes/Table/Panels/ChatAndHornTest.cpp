@@ -4,15 +4,20 @@
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/SeededHash.h"
 #include "Classes/Table/Horn/BroadcastContent.h"
+#include "Platform/Engine/Director.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
+#include "Tests/Support/NotificationLog.h"
 
 #include <fmt/format.h>
 
 using namespace GameServer;
 using engine::Color;
 using engine::Point;
+using testing::AllOf;
+using testing::Each;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -360,6 +365,39 @@ TEST_F(HornTest, AContestsResultClearsEveryPanelAway) {
         EXPECT_EQ(onStage<GamePlayLayerVEZ>()->getXiaolabaLayer(), nullptr);
         postNotification(NOTIFICATION_GOTO_MAINMENU);
     }
+}
+
+// My horns coming back and an answer about me, all in one frame: the count beside the horn button is drawn once for
+// them all, with the last of them.
+TEST_F(HornTest, TheCountOfMyHornsIsDrawnOnceAFrameWithTheLast) {
+    data.m_MyUserInfo.m_iSpeakerCount = 5;
+    enter();
+    const auto hornCount = [] {
+        for (const engine::Appearance& shown : engine::Director::shared().describeFrame()) {
+            if (shown.kind == engine::Appearance::Kind::Text && shown.bounds.contains(Point(517, 288)))
+                return shown.content;
+        }
+        return std::string();
+    };
+    ASSERT_EQ(hornCount(), "5");
+    const std::string myHorn = ScriptedHall::frame(Command::SetBroadcast, hornOf(kMe, "Come and play"));
+    GameServerQueryUserInfoResponse aboutMe;
+    aboutMe.set_result(RESULT_SUCCESS);
+    *aboutMe.mutable_basicuserinfo() = userOn(kMe);
+    DetailUserInfo& detail = *aboutMe.mutable_detailuserinfo();
+    detail.set_userid(idOf(kMe));
+    detail.set_wincount(0);
+    detail.set_lostcount(0);
+    detail.set_drawcount(0);
+    detail.set_gift("");
+    detail.set_speakercount(12);
+    ASSERT_TRUE(aboutMe.IsInitialized());
+    ShownAtEachPost drawn({NOTIFICATION_XIAOLABANO_UPDATED, NOTIFICATION_UPDATE_MYINFO}, hornCount);
+
+    hall.sendBytes(myHorn + myHorn + ScriptedHall::frame(Command::QueryUserInfoResponse, aboutMe) + myHorn + myHorn +
+                   myHorn);
+    EXPECT_THAT(drawn.take(), AllOf(SizeIs(6), Each("5")));
+    EXPECT_EQ(hornCount(), "9");
 }
 
 using OpenPanelTest = ScriptedTableTest;

@@ -300,6 +300,33 @@ TEST_P(TotalToldTest, TheSeatShowsTheToldTotalAtOnceAndWhatWasSentBeforeItLeaves
     expectChips(told, total - kBoot);
 }
 
+// A chips bonus that the hall sent before it told the seat's total, and that the table plays after the notice, is in
+// that total already; one sent after the notice is given as ever.
+TEST_P(TotalToldTest, AChipsBonusSentBeforeTheNoticeLeavesTheToldTotal) {
+    const int told = toldSeat();
+    const auto bonusOf = [&](int64_t total) {
+        GameServer::ChipsBonusInfo bonus;
+        bonus.set_isloginbonus(false);
+        bonus.set_userid(idOf(told));
+        bonus.set_bonuschips(1100);
+        bonus.set_totalchips(total);
+        return ScriptedHall::frame(Command::ChipsBonusInfo, bonus);
+    };
+    enter();
+    const int64_t relieved = ScriptedHall::kMyChips - kBoot + 1100;
+    const int64_t total = relieved + kBought;
+    hall.sendBytes(ScriptedHall::logicFrame(handOf<Tarrow::TarrowServerGameStart>(kEverybody)) + bonusOf(relieved) +
+                   noticeOf(total));
+    expectChips(told, total);
+    waitForTheDeal();
+    waitUntilPlayed();
+    expectChips(told, total);
+
+    hall.sendBytes(bonusOf(total + 1100));
+    waitUntilPlayed();
+    expectChips(told, total + 1100);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TotalToldTest,
                          testing::Values(Told{"my-change-of-total", true, false},
                                          Told{"another-players-purchase", false, true},

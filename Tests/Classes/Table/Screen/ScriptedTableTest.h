@@ -114,6 +114,20 @@ protected:
         player.wait(0.5);
     }
 
+    // A player's horn, as the hall sends it to the whole hall.
+    static GameServer::GameServerSetBroadcast hornOf(int seat, const std::string& text) {
+        GameServer::GameServerSetBroadcast horn;
+        horn.set_open(true);
+        horn.set_userid(idOf(seat));
+        horn.set_username(userOn(seat).usernick());
+        horn.set_broadcastid(1);
+        horn.set_broadcasttype(100);
+        horn.set_content(text);
+        horn.set_interval(0);
+        horn.set_countdown(0);
+        return horn;
+    }
+
     static Tarrow::TarrowServerAddScore betOf(int seat, int64_t amount, bool seen = false) {
         Tarrow::TarrowServerAddScore bet;
         bet.set_seatid(seat);

@@ -383,17 +383,8 @@ TEST_F(SeatStoriesTest, MyHornIsCountedAndComesBackAsABanner) {
     enter();
     EXPECT_TRUE(player.seesExactly("9+"));
 
-    GameServer::GameServerSetBroadcast horn;
-    horn.set_open(true);
-    horn.set_userid(idOf(kMe));
-    horn.set_username("Asha");
-    horn.set_broadcastid(1);
-    horn.set_broadcasttype(100);
-    horn.set_content("Come and play");
-    horn.set_interval(0);
-    horn.set_countdown(0);
     play(handOf<TarrowServerGameStart>(kEverybody));
-    hall.send(Command::SetBroadcast, horn);
+    hall.send(Command::SetBroadcast, hornOf(kMe, "Come and play"));
     player.wait(1.1);
     EXPECT_TRUE(player.seesExactly("9"));
     EXPECT_TRUE(player.sees("Asha:Come and play")) << "The horn does not wait for the deal.";
