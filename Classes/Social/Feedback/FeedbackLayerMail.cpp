@@ -20,6 +20,7 @@ namespace {
 constexpr std::size_t kLongestLine = 65535;
 // The screen stands still for as long as the server keeps it waiting, its goodbye included.
 constexpr engine::Duration kTimeout = std::chrono::seconds(30);
+constexpr engine::Duration kGoodbyePastTheBound = std::chrono::seconds(1);
 constexpr int kSuccessSeconds = 3;
 
 struct ReadPosition {
@@ -51,9 +52,39 @@ std::string wireLine(std::string_view line) {
 }
 
 // libcurl's own time limit leaves out the QUIT, which it then awaits for two minutes. Called at least once a second,
-// this holds the whole exchange to the limit.
-int endAtDeadline(void* deadline, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return engine::Clock::now() >= *static_cast<const engine::Duration*>(deadline) ? 1 : 0;
+// this holds the whole exchange to the limit. Past it libcurl stops waiting and says goodbye, which is heard for as
+// long as libcurl waits at a time anyway: an answer to the mail's end that comes meanwhile is still read.
+struct Bound {
+    engine::Duration deadline;
+    std::optional<engine::Duration> cutAt;
+};
+
+int endAtDeadline(void* bound, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    Bound& limit = *static_cast<Bound*>(bound);
+    const engine::Duration now = engine::Clock::now();
+    if (now < limit.deadline) return 0;
+    if (!limit.cutAt) {
+        limit.cutAt = now;
+        return 1;
+    }
+    return now - *limit.cutAt >= kGoodbyePastTheBound ? 1 : 0;
+}
+
+// What the server has said to the mail's end. Cut short, libcurl takes the answer to the end, read in its goodbye, for
+// the answer to the goodbye and keeps no code of it; every line of every reply passes here, though.
+enum class MailEnd { NotYetSent, Awaited, Accepted, Refused };
+
+std::size_t hearReply(char* text, std::size_t size, std::size_t count, void* mailEnd) {
+    const std::string_view line(text, size * count);
+    // A hyphen after the code marks a line that is not a reply's last.
+    if (line.size() > 3 && line[3] == '-') return line.size();
+    MailEnd& end = *static_cast<MailEnd*>(mailEnd);
+    if (end == MailEnd::NotYetSent && line.starts_with("354")) {
+        end = MailEnd::Awaited;
+    } else if (end == MailEnd::Awaited) {
+        end = line.starts_with("250") ? MailEnd::Accepted : MailEnd::Refused;
+    }
+    return line.size();
 }
 
 // Sends the lines and says goodbye before it returns; nothing on the connection is left for the clean-up. Without an
@@ -65,7 +96,8 @@ std::optional<CURLcode> mail(const std::vector<std::string>& lines, curl_read_ca
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(curl_slist_append(nullptr, mailbox),
                                                                                  curl_slist_free_all);
     ReadPosition position{lines};
-    engine::Duration deadline = engine::Clock::now() + kTimeout;
+    Bound bound{.deadline = engine::Clock::now() + kTimeout};
+    MailEnd end = MailEnd::NotYetSent;
 
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) return std::nullopt;
@@ -81,11 +113,14 @@ std::optional<CURLcode> mail(const std::vector<std::string>& lines, curl_read_ca
     curl_easy_setopt(curl.get(), CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, endAtDeadline);
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &deadline);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &bound);
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, hearReply);
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &end);
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
 
-    // A goodbye unanswered changes nothing: the server has taken the mail when it took its end.
     const CURLcode result = curl_easy_perform(curl.get());
+    // Whatever became of the goodbye, the server has taken the mail when it took its end.
+    if (end == MailEnd::Accepted) return CURLE_OK;
     return result == CURLE_ABORTED_BY_CALLBACK ? CURLE_OPERATION_TIMEDOUT : result;
 }
 

@@ -75,7 +75,28 @@ public:
     bool keptWaiting() const { return m_keptWaiting; }
 
 private:
-    static constexpr timeval kGivingUp{.tv_sec = 10, .tv_usec = 0};
+    static constexpr timeval kTick{.tv_sec = 0, .tv_usec = 100'000};
+    static constexpr int kTicksUntilGivingUp = 100;
+
+    // Says nothing, hears whatever comes and waits for the client to hang up, for 10 s. Meanwhile the client's clock
+    // runs on, a second for each tick, as a client that waits for a second by it would otherwise never stop. Whether
+    // the client hung up.
+    static bool hearOut(int client, std::string& heard) {
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &kTick, sizeof kTick);
+        for (int ticks = 0; ticks < kTicksUntilGivingUp;) {
+            char byte = 0;
+            const ssize_t received = recv(client, &byte, 1, 0);
+            if (received == 1) {
+                heard += byte;
+            } else if (received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                return true;
+            } else {
+                ++ticks;
+                engine::Clock::advance(std::chrono::seconds(1));
+            }
+        }
+        return false;
+    }
 
     static std::string converse(int listener, const std::vector<Reply>& replies, std::atomic<bool>* keptWaiting) {
         const int client = accept(listener, nullptr, nullptr);
@@ -83,10 +104,7 @@ private:
         for (const Reply& reply : replies) {
             engine::Clock::advance(reply.delay);
             if (reply.text.empty()) {
-                setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &kGivingUp, sizeof kGivingUp);
-                char byte = 0;
-                while (recv(client, &byte, 1, 0) == 1) heard += byte;
-                *keptWaiting = errno == EAGAIN || errno == EWOULDBLOCK;
+                *keptWaiting = !hearOut(client, heard);
                 break;
             }
             send(client, (reply.text + "\r\n").data(), reply.text.size() + 2, MSG_NOSIGNAL);
@@ -291,15 +309,42 @@ TEST_F(FeedbackTest, ASlowServerDoesNotUseUpTheToastsTime) {
     EXPECT_FALSE(log.contains("failed"));
 }
 
-TEST_F(FeedbackTest, AMailNotTakenWithinTheBoundIsGivenUp) {
-    std::vector<Reply> replies(kAcceptance.begin(), kAcceptance.begin() + 5);
-    replies.push_back({"", std::chrono::seconds(31)});
-    MailTap server(replies);
-    report("Hello");
-    EXPECT_THAT(server.heard(), HasSubstr("\tHello\r\n.\r\n"));
-    EXPECT_FALSE(server.keptWaiting());
-    EXPECT_FALSE(player.sees(kSuccess));
-    EXPECT_TRUE(log.contains("curl_easy_perform() failed: Timeout was reached"));
+// The mail is sent once its end is taken, whatever the bound of 30 s then does to the goodbye. Just past the bound,
+// the answer to the end comes while the client says goodbye.
+TEST_F(FeedbackTest, AMailIsConfirmedOnceItsEndIsTaken) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const std::size_t endOfData = 5;
+    const auto answeredAt = [](Reply answer, Reply goodbye) {
+        std::vector<Reply> replies = acceptanceWith(endOfData, std::move(answer));
+        replies.back() = std::move(goodbye);
+        return replies;
+    };
+    const struct {
+        const char* server;
+        std::vector<Reply> replies;
+        const char* failure; // none when the mail is confirmed
+    } cases[] = {
+        {"taking it at 29.5 s", answeredAt({"250 taken", milliseconds(29500)}, {"221 bye"}), nullptr},
+        {"taking it at 29.5 s, never saying goodbye", answeredAt({"250 taken", milliseconds(29500)}, {""}), nullptr},
+        {"taking it at 30.5 s, never saying goodbye", answeredAt({"250 taken", milliseconds(30500)}, {""}), nullptr},
+        {"taking it at 31 s", answeredAt({"250 taken", seconds(31)}, {"221 bye"}), nullptr},
+        {"not answering by 31 s", answeredAt({"", seconds(31)}, {""}), "Timeout was reached"},
+        {"refusing it at 30.5 s", answeredAt({"554 no thanks", milliseconds(30500)}, {"221 bye"}),
+         "Timeout was reached"},
+        {"refusing it at once", answeredAt({"554 no thanks"}, {"221 bye"}), "Weird server reply"},
+    };
+    for (const auto& [server, replies, failure] : cases) {
+        MailTap tap(replies);
+        const std::size_t logged = log.text().size();
+        report("Hello");
+        EXPECT_THAT(tap.heard(), EndsWith("\tHello\r\n.\r\nQUIT\r\n")) << server;
+        EXPECT_FALSE(tap.keptWaiting()) << server;
+        EXPECT_EQ(static_cast<bool>(player.sees(kSuccess)), !failure) << server;
+        const std::string failed = failure ? fmt::format("curl_easy_perform() failed: {}", failure) : "failed";
+        EXPECT_EQ(log.text().substr(logged).find(failed) != std::string::npos, static_cast<bool>(failure)) << server;
+        player.wait(3.1);
+    }
 }
 
 TEST_F(FeedbackTest, ARefusalClosesTheFormWithoutAWord) {
