@@ -22,7 +22,8 @@ void CDataManager::appendNewRecievedXiaolaba(const XiaolabaHistoryItem& item) {
     }
     // A line is kept only as far as a label lays it out: a server's horn can be megabytes long, and thirty of them
     // would be kept for as long as the history.
-    m_vcXiaolabaHistory.push_back({item.m_iType, std::string(engine::TextLayout::laidOutPart(item.m_strText))});
+    m_vcXiaolabaHistory.push_back(
+        {item.m_iType, std::string(engine::TextLayout::laidOutPart(item.m_strText)), item.m_paragraphStarts});
 }
 
 void CDataManager::InitQuickChatVoice() {

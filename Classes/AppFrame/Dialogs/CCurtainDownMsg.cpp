@@ -20,6 +20,10 @@ CCurtainDownMsg* s_pCurrent = nullptr;
 } // namespace
 
 void CCurtainDownMsg::showMsg(const std::string& text, float downSeconds, float staySeconds, float upSeconds) {
+    showMsg(Paragraphs(text), downSeconds, staySeconds, upSeconds);
+}
+
+void CCurtainDownMsg::showMsg(const Paragraphs& text, float downSeconds, float staySeconds, float upSeconds) {
     destoryMsg();
     s_pCurrent = make<CCurtainDownMsg>(text, downSeconds, staySeconds, upSeconds);
     s_pCurrent->init();
@@ -31,8 +35,8 @@ void CCurtainDownMsg::destoryMsg() {
     if (CCurtainDownMsg* banner = std::exchange(s_pCurrent, nullptr)) banner->removeFromParent();
 }
 
-CCurtainDownMsg::CCurtainDownMsg(std::string text, float downSeconds, float staySeconds, float upSeconds)
-    : m_strText(std::move(text)), m_fDownTime(downSeconds), m_fStayTime(staySeconds), m_fUpTime(upSeconds) {}
+CCurtainDownMsg::CCurtainDownMsg(Paragraphs text, float downSeconds, float staySeconds, float upSeconds)
+    : m_text(std::move(text)), m_fDownTime(downSeconds), m_fStayTime(staySeconds), m_fUpTime(upSeconds) {}
 
 CCurtainDownMsg::~CCurtainDownMsg() {
     if (s_pCurrent == this) s_pCurrent = nullptr;
@@ -42,7 +46,8 @@ bool CCurtainDownMsg::init() {
     m_pBackground = addTo(*this, makeSprite(kStrip), kTopZOrder);
     m_pBackground->setPosition(hiddenPosition());
 
-    Label* label = addTo(*m_pBackground, makeLabel(kText, m_strText));
+    Label* label = addTo(*m_pBackground, makeLabel(kText, ""));
+    label->setText(m_text);
     label->setPosition({m_pBackground->contentSize().width / 2, kText.position().y});
     return true;
 }

@@ -1,6 +1,7 @@
 // The banner: a strip that slides down from the top edge, stays, and slides back. There is at most one.
 #pragma once
 
+#include "Platform/Engine/Graphics/TextLayout.h"
 #include "Platform/Engine/Nodes/Layer.h"
 #include "Platform/Engine/Nodes/Sprite.h"
 
@@ -10,9 +11,12 @@ class CCurtainDownMsg : public engine::Layer {
 public:
     static void showMsg(const std::string& text, float downSeconds = 1.0f, float staySeconds = 1.5f,
                         float upSeconds = 1.0f);
+    // A line of several paragraphs, such as a name and what it said.
+    static void showMsg(const engine::Paragraphs& text, float downSeconds = 1.0f, float staySeconds = 1.5f,
+                        float upSeconds = 1.0f);
     static void destoryMsg();
 
-    CCurtainDownMsg(std::string text, float downSeconds, float staySeconds, float upSeconds);
+    CCurtainDownMsg(engine::Paragraphs text, float downSeconds, float staySeconds, float upSeconds);
     ~CCurtainDownMsg() override;
 
     bool init() override;
@@ -26,7 +30,7 @@ private:
     void onTimeAtMoveUp();
     void MoveUpActionEnd();
 
-    std::string m_strText;
+    engine::Paragraphs m_text;
     engine::Ref<engine::Sprite> m_pBackground;
     float m_fDownTime;
     float m_fStayTime;

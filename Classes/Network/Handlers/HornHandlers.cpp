@@ -7,6 +7,7 @@
 #include "Classes/Network/BroadcastTypes.h"
 #include "Classes/State/ClientState.h"
 #include "Classes/State/Containers.h"
+#include "Platform/Engine/Graphics/TextLayout.h"
 
 #include <array>
 
@@ -17,8 +18,8 @@ using namespace GameServer;
 // By room level.
 constexpr std::array kAreaNames{"Primary area", "Intermediate area", "Advanced area", "Rich area"};
 
-void fileLine(int32_t type, const std::string& text) {
-    clientState().appendNewRecievedXiaolaba({type, text});
+void fileLine(int32_t type, engine::Paragraphs line) {
+    clientState().appendNewRecievedXiaolaba({type, std::move(line.text), std::move(line.starts)});
     postNotification(NOTIFICATION_BROADCAST_RESPONSE);
 }
 
@@ -27,13 +28,14 @@ void onHornMessage(const GameServerSetBroadcast& horn) {
     case kPlayerBroadcast:
         // A horn of mine counts as spent only when its message comes back.
         clientState().DeleteMyspeakerCount(horn);
-        fileLine(XiaolabaHistoryItem::kFromPlayer, horn.username() + ":" + horn.content());
+        fileLine(XiaolabaHistoryItem::kFromPlayer, {horn.username(), ":", horn.content()});
         break;
     case kJackpotBroadcast:
-        fileLine(XiaolabaHistoryItem::kFromServer, localized("Win Last Jackpot %s %s %lld", horn.username(),
-                                                             Utility::getGameName(horn.gamecode()), horn.score()));
+        fileLine(XiaolabaHistoryItem::kFromServer,
+                 engine::Paragraphs(localized("Win Last Jackpot %s %s %lld", horn.username(),
+                                              Utility::getGameName(horn.gamecode()), horn.score())));
         break;
-    default: fileLine(XiaolabaHistoryItem::kFromServer, localized("System msg") + " : " + horn.content());
+    default: fileLine(XiaolabaHistoryItem::kFromServer, {localized("System msg"), " : ", horn.content()});
     }
 }
 
@@ -67,7 +69,7 @@ std::string lineOf(const XiaoLaBaNotify& note) {
 
 void onServerNote(const XiaoLaBaNotify& note) {
     const std::string line = lineOf(note);
-    if (!line.empty()) fileLine(XiaolabaHistoryItem::kFromServer, line);
+    if (!line.empty()) fileLine(XiaolabaHistoryItem::kFromServer, engine::Paragraphs(line));
 }
 
 } // namespace

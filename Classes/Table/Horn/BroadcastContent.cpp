@@ -31,8 +31,8 @@ bool BroadcastContent::init(const FoolText& style) {
     return true;
 }
 
-void BroadcastContent::updateMsg(const std::string& text, Color color) {
-    m_pPrevious->setText(m_pCurrent->text());
+void BroadcastContent::updateMsg(const Paragraphs& text, Color color) {
+    m_pPrevious->setText(m_pCurrent->paragraphs());
     m_pPrevious->setColor(m_pCurrent->color());
     m_pPrevious->setPosition({0, 0});
     m_pPrevious->runAction(action::moveTo(kRollSeconds, {0, kExitHeight * m_pPrevious->contentSize().height}));

@@ -11,7 +11,7 @@ public:
     static BroadcastContent* create(const FoolText& style);
     bool init(const FoolText& style);
 
-    void updateMsg(const std::string& text, engine::Color color);
+    void updateMsg(const engine::Paragraphs& text, engine::Color color);
     void setVisitSize(engine::Size size) { setContentSize(size); }
 
     std::optional<engine::Rect> clipRect() const override { return engine::Rect({}, contentSize()); }

@@ -56,14 +56,14 @@ void ControlBroadcast::onBroadcastUpdate() {
     const std::vector<XiaolabaHistoryItem>& history = clientState().m_vcXiaolabaHistory;
     if (history.empty()) return;
     const XiaolabaHistoryItem& newest = history.back();
-    m_pContent->updateMsg(newest.m_strText,
+    m_pContent->updateMsg(newest.paragraphs(),
                           newest.m_iType == XiaolabaHistoryItem::kFromServer ? kServerLineColor : kWhite);
 }
 
 void ControlBroadcast::testMsg() {
     std::string text;
     for (int i = 0; i < kTestLaughs; ++i) text += "HaAaHahahaha";
-    m_pContent->updateMsg(text + std::to_string(lrand48() % kTestNumbers), kWhite);
+    m_pContent->updateMsg(Paragraphs(text + std::to_string(lrand48() % kTestNumbers)), kWhite);
 }
 
 bool ControlBroadcast::isTouchInside(Point point) const {

@@ -128,7 +128,7 @@ Size XiaolabaLayer::cellSizeForTable(TableView*) {
 TableViewCell* XiaolabaLayer::tableCellAtIndex(TableView* list, int index) {
     // The history may have been trimmed since the rows were counted.
     const XiaolabaHistoryItem* line = findAt(clientState().m_vcXiaolabaHistory, index);
-    return line ? makeLineCell(*list, styleOf(*line), engine::Paragraphs(line->m_strText)) : nullptr;
+    return line ? makeLineCell(*list, styleOf(*line), line->paragraphs()) : nullptr;
 }
 
 void XiaolabaLayer::tableCellTouched(TableView*, TableViewCell* row) {

@@ -180,5 +180,5 @@ void GamePlayLayerVEZ::onShowPaixingtishi() {
 
 void GamePlayLayerVEZ::onXiaolabaUpdated() {
     const std::vector<XiaolabaHistoryItem>& history = clientState().m_vcXiaolabaHistory;
-    if (!history.empty()) CCurtainDownMsg::showMsg(history.back().m_strText);
+    if (!history.empty()) CCurtainDownMsg::showMsg(history.back().paragraphs());
 }

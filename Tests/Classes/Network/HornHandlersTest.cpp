@@ -29,9 +29,11 @@ protected:
 
 TEST_F(HornHandlersTest, EachKindOfMessageMakesItsLineAndNoTextServesAsAFormat) {
     for (const uint32_t type : {100, 101, 7}) sendHorn(type, 2);
-    EXPECT_THAT(data.m_vcXiaolabaHistory, ElementsAre(FieldsAre(0, "Ravi %s:100%n {}"),
-                                                      FieldsAre(1, "Win Last Jackpot Ravi %s tarrow 5000000000"),
-                                                      FieldsAre(1, "System msg : 100%n {}")));
+    // The sender's name, the colon and the content are each a paragraph, as are the system's words and the content.
+    EXPECT_THAT(data.m_vcXiaolabaHistory,
+                ElementsAre(FieldsAre(0, "Ravi %s:100%n {}", ElementsAre(7, 8)),
+                            FieldsAre(1, "Win Last Jackpot Ravi %s tarrow 5000000000", IsEmpty()),
+                            FieldsAre(1, "System msg : 100%n {}", ElementsAre(10, 13))));
     EXPECT_EQ(posts.take(), Posts(3, NOTIFICATION_BROADCAST_RESPONSE));
 }
 
@@ -83,7 +85,7 @@ TEST_F(HornHandlersTest, ServerNotesNameTheAreaOfTheirBaseScore) {
         hall.send(Command::XiaoLaBaNotify, note);
 
         if (c.line) {
-            EXPECT_THAT(data.m_vcXiaolabaHistory, ElementsAre(FieldsAre(1, c.line)));
+            EXPECT_THAT(data.m_vcXiaolabaHistory, ElementsAre(FieldsAre(1, c.line, IsEmpty())));
         } else {
             EXPECT_THAT(data.m_vcXiaolabaHistory, IsEmpty());
         }

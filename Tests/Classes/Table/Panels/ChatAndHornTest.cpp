@@ -1,9 +1,12 @@
 // The chat popup, the horn panel and the ticker at the real table, and what the game does to an open panel.
+#include "Classes/AppFrame/Dialogs/CCurtainDownMsg.h"
+#include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Network/NetworkMsgData.h"
 #include "Classes/Network/SeededHash.h"
 #include "Classes/Table/Horn/BroadcastContent.h"
+#include "Classes/Table/Horn/XiaolabaLayer.h"
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
@@ -36,11 +39,47 @@ constexpr char kTooSoon[] = "alert for chat sending time interval limitation";
 constexpr Color kYellow{255, 255, 0};
 constexpr Point kCorner{5, 5};
 
+// A name and what it said, each read in another direction: as one paragraph, the Urdu message's "!" stands at the far
+// right, and with the Urdu name, the Chinese message's "!" at its start.
+struct MixedLine {
+    std::string name, message;
+
+    std::string shown() const { return name + ":" + message; }
+    std::vector<std::string> parts() const { return {name, ":", message}; }
+};
+const MixedLine kMixedLines[] = {{"Guest 7103", "میرا نام Ali ہے، 500 جیتے!"}, {"علی", "你好，朋友!"}};
+
 // Three bytes each, so that the 64th byte lies inside the 22nd.
 std::string wideCharacters(int count) {
     std::string text;
     while (count-- > 0) text += "好";
     return text;
+}
+
+// Whether the line looks as its parts do, each laid out alone and set side by side from where its text begins. For
+// the look the parts stand in for the line.
+bool looksAsItsParts(Player& player, const engine::Appearance& line, const std::vector<std::string>& parts) {
+    auto* label = const_cast<engine::Label*>(dynamic_cast<const engine::Label*>(line.node));
+    if (!label) return false;
+    const engine::Image shown = player.pixels();
+
+    engine::Node& holder = *label->parent();
+    engine::Point pen = holder.toNodeSpace(line.bounds.origin);
+    std::vector<engine::Ref<engine::Label>> alone;
+    for (const std::string& part : parts) {
+        engine::Label* piece = engine::Label::create(part, "Arial", label->fontSize());
+        piece->setAnchor({0, 0});
+        piece->setPosition(pen);
+        piece->setColor(label->color());
+        holder.addChild(piece, label->zOrder());
+        pen.x += piece->contentSize().width;
+        alone.emplace_back(piece);
+    }
+    label->setVisible(false);
+    const bool same = player.pixels().pixels == shown.pixels;
+    label->setVisible(true);
+    for (engine::Label* piece : alone) holder.removeChild(piece);
+    return same;
 }
 
 class ChatTest : public ScriptedTableTest {
@@ -186,33 +225,13 @@ TEST_F(ChatTest, ALineReceivedLongerThanAnyTypedOneIsKeptAndShownCutBetweenChara
 }
 
 // The name and the message are each ordered by itself, as a bubble orders a message by itself: the line looks as the
-// name, the colon and the message do each alone, side by side. As one paragraph, the Urdu message's "!" would stand
-// at the far right, and with an Urdu name, the Chinese message's "!" at its start.
+// name, the colon and the message do each alone, side by side.
 TEST_F(ChatTest, TheHistoryOrdersTheNameAndTheMessageEachByItself) {
     enter();
-    const std::pair<std::string, std::string> lines[] = {{"Guest 7103", "میرا نام Ali ہے، 500 جیتے!"},
-                                                         {"علی", "你好，朋友!"}};
-    for (const auto& [name, message] : lines) data.m_vcTableChat.push_back({name, message});
+    for (const MixedLine& line : kMixedLines) data.m_vcTableChat.push_back({line.name, line.message});
     openChat();
-    for (const auto& [name, message] : lines) {
-        // The line is taken off the screen for the texts alone.
-        auto* line =
-            const_cast<engine::Label*>(dynamic_cast<const engine::Label*>(player.find(name + ":" + message).node));
-        ASSERT_TRUE(line);
-        const engine::Image shown = player.pixels();
-
-        engine::Node& row = *line->parent();
-        engine::Point pen = line->position();
-        for (const std::string& part : {name, std::string(":"), message}) {
-            engine::Label* alone = engine::Label::create(part, "Arial", line->fontSize());
-            alone->setAnchor({0, 0});
-            alone->setPosition(pen);
-            alone->setColor(line->color());
-            row.addChild(alone, line->zOrder());
-            pen.x += alone->contentSize().width;
-        }
-        row.removeChild(line);
-        EXPECT_TRUE(player.pixels().pixels == shown.pixels) << name;
+    for (const MixedLine& line : kMixedLines) {
+        EXPECT_TRUE(looksAsItsParts(player, player.find(line.shown()), line.parts())) << line.name;
     }
 }
 
@@ -223,11 +242,11 @@ protected:
         player.type(text);
     }
 
-    void announce(const std::string& text, uint32_t type = 100) {
+    void announce(const std::string& text, uint32_t type = 100, const std::string& sender = "Dev") {
         GameServerSetBroadcast horn;
         horn.set_open(true);
         horn.set_userid(idOf(kDev));
-        horn.set_username("Dev");
+        horn.set_username(sender);
         horn.set_broadcastid(0);
         horn.set_broadcasttype(type);
         horn.set_content(text);
@@ -237,11 +256,17 @@ protected:
     }
 
     // The banner that drops down shows the same line.
-    engine::Rect onTicker(std::string_view text) {
+    engine::Rect onTicker(std::string_view text) { return shownBy<BroadcastContent>(text).bounds; }
+
+    // The label of that text inside a Holder.
+    template <class Holder>
+    engine::Appearance shownBy(std::string_view text, Caller caller = {}) {
         for (const engine::Appearance& line : player.findAll(text)) {
-            if (dynamic_cast<const BroadcastContent*>(line.node->parent())) return line.bounds;
+            for (const engine::Node* node = line.node->parent(); node; node = node->parent()) {
+                if (dynamic_cast<const Holder*>(node)) return line;
+            }
         }
-        ADD_FAILURE() << "The ticker does not show " << text;
+        ADD_FAILURE_AT(caller.file, caller.line) << "It is not shown there: " << text;
         return {};
     }
 
@@ -343,6 +368,36 @@ TEST_F(HornTest, TheTickerRollsInTheNewestLineAndOpensThePanel) {
 
     player.tap({200, 310});
     EXPECT_TRUE(player.seesPicture(kHornPanel));
+}
+
+// Wherever a horn is shown, its sender's name, the colon and its content are each ordered by itself, as in the chat's
+// history: on the ticker, on the banner that drops down, in the panel and in the toast of a line touched there.
+TEST_F(HornTest, TheNameAndTheContentAreEachOrderedByThemselvesWhereverALineIsShown) {
+    enter();
+    onStage<GamePlayLayerVEZ>()->initXiaoLaBa();
+    const MixedLine* before = nullptr;
+    for (const MixedLine& line : kMixedLines) {
+        announce(line.message, 100, line.name);
+        player.wait(0.15);
+        if (before) {
+            EXPECT_TRUE(looksAsItsParts(player, shownBy<BroadcastContent>(before->shown()), before->parts()))
+                << "The line before leaves the ticker as it was shown.";
+        }
+        player.wait(1.35);
+        EXPECT_TRUE(looksAsItsParts(player, shownBy<BroadcastContent>(line.shown()), line.parts())) << line.name;
+        EXPECT_TRUE(looksAsItsParts(player, shownBy<CCurtainDownMsg>(line.shown()), line.parts())) << line.name;
+        before = &line;
+    }
+    player.tap(kHornButton);
+    player.wait(1);
+    player.shot("horn-04-mixed-lines");
+    for (const MixedLine& line : kMixedLines) {
+        const engine::Appearance row = shownBy<XiaolabaLayer>(line.shown());
+        EXPECT_TRUE(looksAsItsParts(player, row, line.parts())) << line.name;
+        player.tap(row);
+        EXPECT_TRUE(looksAsItsParts(player, shownBy<TipLayer>(line.shown()), line.parts())) << line.name;
+        player.tap(kCorner);
+    }
 }
 
 TEST_F(HornTest, AContestsResultClearsEveryPanelAway) {
