@@ -24,6 +24,16 @@ std::string purchaseFrame(int64_t total) {
     return ScriptedHall::frame(Command::PaySuccessNotify, purchaseTelling(total));
 }
 
+// Free chips of 1,100 that leave the user with `total`.
+std::string bonusFrame(uint64_t userID, int64_t total) {
+    GameServer::ChipsBonusInfo bonus;
+    bonus.set_isloginbonus(false);
+    bonus.set_userid(userID);
+    bonus.set_bonuschips(1100);
+    bonus.set_totalchips(total);
+    return ScriptedHall::frame(Command::ChipsBonusInfo, bonus);
+}
+
 class ChipsBoughtAtTheTableTest : public ScriptedTableTest {
 protected:
     void expectMyChips(int64_t chips) {
@@ -175,14 +185,7 @@ TEST_F(ChipsBoughtAtTheTableTest, WhatTheHallSentBeforeThePurchaseIsNotChargedAg
 
 // Free chips given before the purchase are in its total; those given after it are told as ever, to any seat.
 TEST_F(ChipsBoughtAtTheTableTest, AChipsBonusSentBeforeThePurchaseLeavesItsTotalStanding) {
-    const auto bonusTo = [](int seat, int64_t total) {
-        GameServer::ChipsBonusInfo bonus;
-        bonus.set_isloginbonus(false);
-        bonus.set_userid(idOf(seat));
-        bonus.set_bonuschips(1100);
-        bonus.set_totalchips(total);
-        return ScriptedHall::frame(Command::ChipsBonusInfo, bonus);
-    };
+    const auto bonusTo = [](int seat, int64_t total) { return bonusFrame(idOf(seat), total); };
     enter();
     const int64_t relieved = ScriptedHall::kMyChips - kBoot + 1100;
     hall.sendBytes(ScriptedHall::logicFrame(handOf<TarrowServerGameStart>(kEverybody)) + bonusTo(kMe, relieved) +
@@ -304,14 +307,7 @@ TEST_P(TotalToldTest, TheSeatShowsTheToldTotalAtOnceAndWhatWasSentBeforeItLeaves
 // that total already; one sent after the notice is given as ever.
 TEST_P(TotalToldTest, AChipsBonusSentBeforeTheNoticeLeavesTheToldTotal) {
     const int told = toldSeat();
-    const auto bonusOf = [&](int64_t total) {
-        GameServer::ChipsBonusInfo bonus;
-        bonus.set_isloginbonus(false);
-        bonus.set_userid(idOf(told));
-        bonus.set_bonuschips(1100);
-        bonus.set_totalchips(total);
-        return ScriptedHall::frame(Command::ChipsBonusInfo, bonus);
-    };
+    const auto bonusOf = [&](int64_t total) { return bonusFrame(idOf(told), total); };
     enter();
     const int64_t relieved = ScriptedHall::kMyChips - kBoot + 1100;
     const int64_t total = relieved + kBought;
