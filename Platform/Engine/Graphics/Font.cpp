@@ -291,8 +291,9 @@ void Font::shapeRun(std::u32string_view text, std::size_t begin, std::size_t end
     for (std::size_t read = 0; read < clusters; ++read) {
         const std::size_t at = isRightToLeft ? clusters - 1 - read : read;
         const Placed& cluster = placed[at];
-        if (isInvisibleFormat(text[cluster.character])) continue;
         const std::size_t next = read + 1 == clusters ? end : placed[isRightToLeft ? at - 1 : at + 1].character;
+        // Alone, such a character is left out; a mark that shares its cluster is still drawn.
+        if (next - cluster.character == 1 && isInvisibleFormat(text[cluster.character])) continue;
         const int clusterPen = pixelsOf(cluster.pen);
         into.clusters.push_back({.firstCharacter = read == 0 ? begin : cluster.character,
                                  .firstGlyph = into.glyphs.size(),

@@ -91,6 +91,9 @@ TEST_F(BidirectionalControlsTest, FormatCharactersDrawNothingAndOpenNoFace) {
         SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned>(format));
         const std::string character = utf8::utf32to8(std::u32string(1, format));
         EXPECT_EQ(shownOf(TextLayout::of("a" + character + "b", style)), shownOf(TextLayout::of("ab", style)));
+        // A mark that follows one is still drawn, though it has nothing to stand on.
+        EXPECT_EQ(TextLayout::of("ب" + character + "\u064B", style).glyphs.size(),
+                  TextLayout::of("ب\u064B", style).glyphs.size());
         // Beh and beh stay joined, but for an isolate, which parts them as the end of a text would.
         if (kControls.substr(5).find(format) == kControls.npos)
             EXPECT_EQ(shownOf(TextLayout::of("ب" + character + "ب", style)), shownOf(TextLayout::of("بب", style)));
