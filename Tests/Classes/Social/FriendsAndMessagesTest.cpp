@@ -12,6 +12,7 @@
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Nodes/ProgressTimer.h"
 #include "Tests/Classes/Social/SocialScreens.h"
+#include "Tests/Support/MixedLines.h"
 
 #include <fmt/format.h>
 
@@ -592,6 +593,24 @@ TEST_F(MessageCentreTest, SendsWhatIsTypedWithinTheLimits) {
     for (int i = 0; i < 12; ++i) receiveChat(kRavi, fmt::format("Line {}", i));
     EXPECT_TRUE(player.sees("Line 11"));
     EXPECT_FALSE(player.sees("One more hand?"));
+}
+
+// The sender's id and the text are each ordered by itself, in the row and in the toast of the row touched, as the
+// table's chat orders a name and a message: as one paragraph the Urdu text would take the id to its right.
+TEST_F(MessageCentreTest, TheIdAndTheTextAreEachOrderedByThemselvesInTheRowAndItsToast) {
+    for (const MixedLine& line : kMixedLines) receiveChat(kStranger, line.message);
+    open(kMessagesButton);
+    player.tap("30001");
+    for (const MixedLine& line : kMixedLines) {
+        const std::vector<std::string> parts{"30001", ": ", line.message};
+        const Appearance row = player.find("30001: " + line.message);
+        EXPECT_TRUE(looksAsItsParts(player, row, parts)) << line.message;
+        player.tap(row);
+        const std::vector<Appearance> shown = player.findAll("30001: " + line.message);
+        ASSERT_EQ(shown.size(), 2u) << "Once more, in a toast.";
+        EXPECT_TRUE(looksAsItsParts(player, shown[shown[0].node == row.node ? 1 : 0], parts)) << line.message;
+        player.tap(kOutside);
+    }
 }
 
 TEST_F(MessageCentreTest, TheHallsOwnMessagesTakeNoReply) {

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Director.h"
 #include "Platform/Engine/Services/Settings.h"
 #include "Tests/Classes/Table/Screen/ScriptedTableTest.h"
+#include "Tests/Support/MixedLines.h"
 #include "Tests/Support/NotificationLog.h"
 
 #include <fmt/format.h>
@@ -39,47 +40,11 @@ constexpr char kTooSoon[] = "alert for chat sending time interval limitation";
 constexpr Color kYellow{255, 255, 0};
 constexpr Point kCorner{5, 5};
 
-// A name and what it said, each read in another direction: as one paragraph, the Urdu message's "!" stands at the far
-// right, and with the Urdu name, the Chinese message's "!" at its start.
-struct MixedLine {
-    std::string name, message;
-
-    std::string shown() const { return name + ":" + message; }
-    std::vector<std::string> parts() const { return {name, ":", message}; }
-};
-const MixedLine kMixedLines[] = {{"Guest 7103", "میرا نام Ali ہے، 500 جیتے!"}, {"علی", "你好，朋友!"}};
-
 // Three bytes each, so that the 64th byte lies inside the 22nd.
 std::string wideCharacters(int count) {
     std::string text;
     while (count-- > 0) text += "好";
     return text;
-}
-
-// Whether the line looks as its parts do, each laid out alone and set side by side from where its text begins. For
-// the look the parts stand in for the line.
-bool looksAsItsParts(Player& player, const engine::Appearance& line, const std::vector<std::string>& parts) {
-    auto* label = const_cast<engine::Label*>(dynamic_cast<const engine::Label*>(line.node));
-    if (!label) return false;
-    const engine::Image shown = player.pixels();
-
-    engine::Node& holder = *label->parent();
-    engine::Point pen = holder.toNodeSpace(line.bounds.origin);
-    std::vector<engine::Ref<engine::Label>> alone;
-    for (const std::string& part : parts) {
-        engine::Label* piece = engine::Label::create(part, "Arial", label->fontSize());
-        piece->setAnchor({0, 0});
-        piece->setPosition(pen);
-        piece->setColor(label->color());
-        holder.addChild(piece, label->zOrder());
-        pen.x += piece->contentSize().width;
-        alone.emplace_back(piece);
-    }
-    label->setVisible(false);
-    const bool same = player.pixels().pixels == shown.pixels;
-    label->setVisible(true);
-    for (engine::Label* piece : alone) holder.removeChild(piece);
-    return same;
 }
 
 class ChatTest : public ScriptedTableTest {
@@ -231,6 +196,22 @@ TEST_F(ChatTest, TheHistoryOrdersTheNameAndTheMessageEachByItself) {
     for (const MixedLine& line : kMixedLines) data.m_vcTableChat.push_back({line.name, line.message});
     openChat();
     for (const MixedLine& line : kMixedLines) {
+        EXPECT_TRUE(looksAsItsParts(player, player.find(line.shown()), line.parts())) << line.name;
+    }
+}
+
+// A spectator's bubble joins the name and the message as the history does, and orders them so too.
+TEST_F(ChatTest, ASpectatorsBubbleOrdersTheNameAndTheMessageEachByItself) {
+    enter();
+    for (const MixedLine& line : kMixedLines) {
+        GameServerTableChat chat;
+        chat.set_tableid(kTableID);
+        chat.set_senderuserid(9);
+        chat.set_senderseatid(SuserFullInfo::kNoSeat);
+        chat.set_sendernick(line.name);
+        chat.set_chattype(CHAT_TYPE_TEXT);
+        chat.set_msg(line.message);
+        play(Command::TableChat, chat);
         EXPECT_TRUE(looksAsItsParts(player, player.find(line.shown()), line.parts())) << line.name;
     }
 }
