@@ -55,6 +55,20 @@ protected:
         play(Command::LeaveSeatResponse, response);
     }
 
+    // As many arrivals as the records that a table keeps, each on a seat past the table's own; the arrival is left
+    // ready for another seat.
+    GameServer::GameServerEnterSeatBC ghostsPastTheTablesSeats() {
+        GameServer::GameServerEnterSeatBC arrival;
+        arrival.set_tableid(kTableID);
+        arrival.set_scoretakein(kTakeIn);
+        for (int seat = kSeatCount; seat < kSeatCount + static_cast<int>(CDataManager::kMostTableSeats); ++seat) {
+            *arrival.mutable_basicuserinfo() = ScriptedHall::user(90000 + static_cast<uint64_t>(seat), "Ghost");
+            arrival.set_seatid(seat);
+            play(Command::EnterSeatBC, arrival);
+        }
+        return arrival;
+    }
+
     void leave(int seat) {
         GameServer::GameServerLeaveSeatBC departure;
         departure.set_userid(idOf(seat));
@@ -193,14 +207,7 @@ TEST_F(SeatStoriesTest, AWatcherSeesPeopleComeAndGoAndNeedsChipsToJoinThem) {
 // Without a seat of its own each would hold one of the records that a table keeps, until none was left for a real one.
 TEST_F(SeatStoriesTest, BroadcastsForSeatsThatTheTableHasNotLeaveRoomForANewcomer) {
     enter({kRavi, kDev});
-    GameServer::GameServerEnterSeatBC arrival;
-    arrival.set_tableid(kTableID);
-    arrival.set_scoretakein(kTakeIn);
-    for (int seat = kSeatCount; seat < kSeatCount + static_cast<int>(CDataManager::kMostTableSeats); ++seat) {
-        *arrival.mutable_basicuserinfo() = ScriptedHall::user(90000 + static_cast<uint64_t>(seat), "Ghost");
-        arrival.set_seatid(seat);
-        play(Command::EnterSeatBC, arrival);
-    }
+    GameServer::GameServerEnterSeatBC arrival = ghostsPastTheTablesSeats();
     EXPECT_EQ(data.m_mapMyTableUserInfo.size(), 2u);
 
     *arrival.mutable_basicuserinfo() = userOn(kMeera);
@@ -216,14 +223,7 @@ TEST_F(SeatStoriesTest, ATableThatClaimsCountlessSeatsStillLeavesRoomForANewcome
     table.set_seatcount(std::numeric_limits<int32_t>::max());
     hall.send(Command::QuickStartResponse, admissionTo(table));
     player.waitFrames();
-    GameServer::GameServerEnterSeatBC arrival;
-    arrival.set_tableid(kTableID);
-    arrival.set_scoretakein(kTakeIn);
-    for (int seat = kSeatCount; seat < kSeatCount + static_cast<int>(CDataManager::kMostTableSeats); ++seat) {
-        *arrival.mutable_basicuserinfo() = ScriptedHall::user(90000 + static_cast<uint64_t>(seat), "Ghost");
-        arrival.set_seatid(seat);
-        play(Command::EnterSeatBC, arrival);
-    }
+    GameServer::GameServerEnterSeatBC arrival = ghostsPastTheTablesSeats();
 
     *arrival.mutable_basicuserinfo() = userOn(kMeera);
     arrival.set_seatid(kMeera);
