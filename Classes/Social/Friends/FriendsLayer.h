@@ -4,6 +4,7 @@
 
 #include "Classes/AppFrame/Dialogs/ConfirmationLayer.h"
 #include "Classes/Social/Common/SocialPopup.h"
+#include "Classes/Social/Common/UserFigures.h"
 #include "Classes/Social/Friends/FriendsLayerDelegate.h"
 #include "Classes/Social/Messages/CMsgCenterLayerDelegate.h"
 #include "ClientGameServer/clientgameserver.pb.h"
@@ -15,7 +16,6 @@ struct DownloadInfo;
 
 namespace engine {
 class Menu;
-class ProgressTimer;
 class Sprite;
 } // namespace engine
 
@@ -108,9 +108,7 @@ private:
     engine::Ref<engine::Label> m_pUserID;
     engine::Ref<engine::Label> m_pNickName;
     engine::Ref<engine::Label> m_pChips;
-    engine::Ref<engine::Label> m_pWinRate;
-    engine::Ref<engine::Label> m_pLevel;
-    engine::Ref<engine::ProgressTimer> m_pExperience;
+    UserFigures m_figures;
 
     engine::Ref<engine::Menu> m_pProfileButton;
     engine::Ref<engine::Menu> m_pChatButton;

@@ -34,9 +34,9 @@ void FriendsLayer::addDetails() {
     m_pUserID = addTo(*this, makeLabel(kUserID));
     m_pNickName = addLine(*this, kNickName);
     m_pChips = addLine(*this, kChips);
-    m_pWinRate = addLine(*this, kWinRate);
-    m_pLevel = addLine(*this, kLevel);
-    m_pExperience = addExperienceBar(*this, kExperienceBar);
+    Label* winRate = addLine(*this, kWinRate);
+    Label* level = addLine(*this, kLevel);
+    m_figures = UserFigures(*winRate, *level, *addExperienceBar(*this, kExperienceBar));
 }
 
 void FriendsLayer::show_selected_user_info() {
@@ -54,23 +54,20 @@ void FriendsLayer::show_selected_user_info() {
 
     // What is held is shown at once; the rest comes with the answer.
     CDataManager::sharedDataManager()->lookUpUser(userID);
-    onFriendDetailInfoResponse();
+    m_figures.show(userID);
 }
 
 void FriendsLayer::empty_user_info() {
     m_pHead->setPictureFitted(AvatarControl::headPicture(0));
-    for (Label* label : {m_pUserID, m_pNickName, m_pChips, m_pWinRate, m_pLevel}) label->setText("");
-    m_pExperience->setPercentage(0);
+    for (Label* label : {m_pUserID, m_pNickName, m_pChips}) label->setText("");
+    m_figures.clear();
     enable_action_button(*m_pProfileButton, false);
     set_action_button_visible(*m_pAddButton, false);
     set_action_button_visible(*m_pRemoveButton, false);
 }
 
 void FriendsLayer::onFriendDetailInfoResponse() {
-    SuserFullInfo user;
-    if (!CDataManager::sharedDataManager()->GetUserFullInfo(m_selectedUser.userid(), user)) return;
-    m_pWinRate->setText(winRateText(user));
-    showLevel(*m_pLevel, *m_pExperience, user.m_iExperience);
+    m_figures.show(m_selectedUser.userid());
 }
 
 void FriendsLayer::onUserAvatarDownLoaded(DownloadInfo* download) {

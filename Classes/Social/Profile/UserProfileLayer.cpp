@@ -76,9 +76,9 @@ void UserProfileLayer::addDetails() {
     m_pUserID = addTo(*this, makeLabel(kUserID));
     m_pNickName = addLine(*this, kNickName);
     m_pChips = addLine(*this, kChips);
-    m_pWinRate = addLine(*this, kWinRate);
-    m_pLevel = addLine(*this, kLevel);
-    m_pExperience = addExperienceBar(*this, kExperienceBar);
+    Label* winRate = addLine(*this, kWinRate);
+    Label* level = addLine(*this, kLevel);
+    m_figures = UserFigures(*winRate, *level, *addExperienceBar(*this, kExperienceBar));
 }
 
 void UserProfileLayer::setInitUserInfo(const SuserFullInfo& user) {
@@ -93,8 +93,7 @@ void UserProfileLayer::onFriendDetailInfoResponse() {
     m_pUserID->setText(userIDText(m_uUserID));
     m_pNickName->setText(m_user.m_strNickName);
     m_pChips->setText(chipsText(m_user.m_llTotalScore));
-    m_pWinRate->setText(winRateText(m_user));
-    showLevel(*m_pLevel, *m_pExperience, m_user.m_iExperience);
+    m_figures.show(m_uUserID);
     enable_action_button(*m_pAddButton, !isMyFriend(m_uUserID) && !clientState().isMe(m_user.m_uUserID));
 }
 

@@ -4,6 +4,7 @@
 
 #include "Classes/AppFrame/Dialogs/ConfirmationLayer.h"
 #include "Classes/Social/Common/SocialPopup.h"
+#include "Classes/Social/Common/UserFigures.h"
 #include "Classes/Social/Profile/UserProfileLayerDelegate.h"
 #include "Classes/State/SuserFullInfo.h"
 #include "Platform/Engine/Widgets/TableView.h"
@@ -12,7 +13,6 @@ struct DownloadInfo;
 
 namespace engine {
 class Menu;
-class ProgressTimer;
 class Sprite;
 } // namespace engine
 
@@ -62,9 +62,7 @@ private:
     engine::Ref<engine::Label> m_pUserID;
     engine::Ref<engine::Label> m_pNickName;
     engine::Ref<engine::Label> m_pChips;
-    engine::Ref<engine::Label> m_pWinRate;
-    engine::Ref<engine::Label> m_pLevel;
-    engine::Ref<engine::ProgressTimer> m_pExperience;
+    UserFigures m_figures;
     engine::Ref<engine::Menu> m_pAddButton;
     engine::Ref<engine::TableView> m_pProperties;
     engine::Ref<engine::Label> m_pNoResult;

@@ -75,6 +75,16 @@ std::vector<BasicUserInfo> crowd(int count) {
     return users;
 }
 
+// The win rate and level of the friends panel's details, and how far the level's bar is filled.
+struct Figures {
+    std::string winRate, level;
+    float bar = 0;
+    bool operator==(const Figures&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Figures& figures) {
+        return out << '"' << figures.winRate << "\", level \"" << figures.level << "\", bar " << figures.bar;
+    }
+};
+
 class SocialTest : public ClientTest {
 protected:
     void SetUp() override {
@@ -226,6 +236,67 @@ TEST_F(FriendsPanelTest, ListsTheFriendsAndShowsTheSelectedOne) {
     player.tap(kProfileButton);
     EXPECT_EQ(onStage<FriendsLayer>(), nullptr);
     EXPECT_THAT(host.events(), ElementsAre("onShowUserProfile"));
+}
+
+// Win rate and level are those of the user shown or none. Moved on from a friend whose figures show to one whose
+// record is not held, the pane shows none until his own answer comes, whatever else is answered meanwhile, and none
+// for good when his answer is a refusal.
+TEST_F(FriendsPanelTest, TheFiguresShownAreTheSelectedUsersOrNone) {
+    // Right of the captions "Win: " and "Level: ", whose values begin at x 396.
+    const auto figuresShown = [this] {
+        const auto valueAt = [](float y) {
+            for (const Appearance& shown : engine::Director::shared().describeFrame()) {
+                if (shown.kind == Appearance::Kind::Text && std::abs(shown.bounds.left() - 396) < 2 &&
+                    std::abs(shown.bounds.centre().y - y) < 4)
+                    return shown.content;
+            }
+            return std::string();
+        };
+        return Figures{valueAt(169), valueAt(150), onStage<engine::ProgressTimer>()->percentage()};
+    };
+    const auto selectRow = [&](int row) { player.tap(Point(150, 238 - 48 * row)); };
+    const Figures none{};
+
+    const BasicUserInfo asha = person(20004, "Asha", 3);
+    ravi.set_userexperience(25 + 43);
+    openFriends({ravi, meera, kabir, asha});
+    hall.send(Command::QueryUserInfoResponse, recordOf(ravi, 2, 0, 1));
+    const Figures ravisFigures{"66%", "2", 50};
+    ASSERT_EQ(figuresShown(), ravisFigures);
+
+    BasicUserInfo stranger = person(kStranger, "Stranger", 4);
+    stranger.set_userexperience(5'000'000);
+    GameServerQueryUserInfoResponse refusal = recordOf(kabir, 1, 0, 0);
+    refusal.set_result(RESULT_FAILURE);
+    BasicUserInfo ashaAsAnswered = asha;
+    ashaAsAnswered.set_userexperience(25);
+    const struct {
+        const char* story;
+        int row;
+        std::optional<GameServerQueryUserInfoResponse> answer;
+        Figures shown;
+    } cases[] = {
+        {"while the answer is awaited", 1, std::nullopt, none},
+        {"after a refusal", 2, refusal, none},
+        {"after the user's answer", 3, recordOf(ashaAsAnswered, 1, 2, 0), {"33%", "2", 0}},
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.story);
+        selectRow(0);
+        EXPECT_EQ(figuresShown(), ravisFigures);
+        selectRow(shown.row);
+        EXPECT_EQ(figuresShown(), none);
+        hall.send(Command::QueryUserInfoResponse, recordOf(stranger, 1, 0, 0));
+        EXPECT_EQ(figuresShown(), none) << "an answer about another user";
+        if (shown.answer) hall.send(Command::QueryUserInfoResponse, *shown.answer);
+        EXPECT_EQ(figuresShown(), shown.shown);
+    }
+    player.shot("friends-awaited");
+
+    // I am found by a search; the answer about me goes to my own record, which the pane does not show.
+    search(kMe, ScriptedHall::user(kMe, ScriptedHall::kMyNick));
+    EXPECT_TRUE(player.seesExactly(fmt::format("ID: {}", kMe)));
+    EXPECT_EQ(figuresShown(), none);
 }
 
 TEST_F(FriendsPanelTest, AnEmptyListOffersOnlyTheMessages) {
