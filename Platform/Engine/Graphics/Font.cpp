@@ -92,7 +92,7 @@ bool joinsTheOneBefore(char32_t character) {
 }
 
 // The explicit controls of the bidirectional algorithm, its two marks and the Arabic letter mark: nothing is drawn for
-// them, and the algorithm does not take the controls as controls (`levelsOf`).
+// them, and the algorithm does not take the controls as controls (`typesOf`).
 bool isInvisibleFormat(char32_t character) {
     return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069) ||
            character == 0x200E || character == 0x200F || character == 0x061C;
@@ -116,23 +116,29 @@ int pixelsOf(hb_position_t position) {
     return static_cast<int>(std::lround(position / 64.0));
 }
 
-// The embedding level of each character of a paragraph by the bidirectional algorithm, in the direction of its first
-// letter of either kind, or else left to right, and with the blanks at its end at the paragraph's own level. All 0 for
-// a text with nothing that is read from right to left. The explicit embeddings, overrides and isolates count as
-// characters that the algorithm leaves out: the FriBidi of Debian 12 reads memory that it has freed when a text holds
-// many of them, and anybody can put them in a nickname or a message.
-std::vector<FriBidiLevel> levelsOf(std::u32string_view text) {
-    const auto length = static_cast<FriBidiStrIndex>(text.size());
-    const auto* const characters = reinterpret_cast<const FriBidiChar*>(text.data());
+// The bidirectional types of a text's characters. The explicit embeddings, overrides and isolates count as characters
+// that the algorithm leaves out: the FriBidi of Debian 12 reads memory that it has freed when a text holds many of
+// them, and anybody can put them in a nickname or a message.
+std::vector<FriBidiCharType> typesOf(std::u32string_view text) {
     std::vector<FriBidiCharType> types(text.size());
-    std::vector<FriBidiBracketType> brackets(text.size());
-    std::vector<FriBidiLevel> levels(text.size());
-    fribidi_get_bidi_types(characters, length, types.data());
+    fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(text.data()), static_cast<FriBidiStrIndex>(text.size()),
+                           types.data());
     for (FriBidiCharType& type : types) {
         if (FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type)) type = FRIBIDI_TYPE_BN;
     }
-    fribidi_get_bracket_types(characters, length, types.data(), brackets.data());
-    FriBidiParType direction = FRIBIDI_PAR_ON;
+    return types;
+}
+
+// The embedding level of each character of a paragraph by the bidirectional algorithm, in the direction of its first
+// letter of either kind, or else in the one given, and with the blanks at its end at the paragraph's own level. All 0
+// for a text with nothing that is read from right to left, in a paragraph read from left to right.
+std::vector<FriBidiLevel> levelsOf(std::u32string_view text, bool withoutLettersFromRight) {
+    const auto length = static_cast<FriBidiStrIndex>(text.size());
+    std::vector<FriBidiCharType> types = typesOf(text);
+    std::vector<FriBidiBracketType> brackets(text.size());
+    std::vector<FriBidiLevel> levels(text.size());
+    fribidi_get_bracket_types(reinterpret_cast<const FriBidiChar*>(text.data()), length, types.data(), brackets.data());
+    FriBidiParType direction = withoutLettersFromRight ? FRIBIDI_PAR_WRTL : FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0 ||
         fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0, direction, levels.data(), nullptr,
                              nullptr) == 0)
@@ -180,14 +186,28 @@ std::size_t Font::sourceOf(char32_t character, bool isEmoji) {
     return kNoSource;
 }
 
+std::optional<bool> Font::readsFromRight(std::u32string_view paragraph) {
+    const std::vector<FriBidiCharType> types = typesOf(paragraph);
+    const FriBidiParType direction =
+        fribidi_get_par_direction(types.data(), static_cast<FriBidiStrIndex>(types.size()));
+    if (direction == FRIBIDI_PAR_ON) return std::nullopt;
+    return direction == FRIBIDI_PAR_RTL;
+}
+
 std::vector<std::size_t> Font::drawingOrder(std::span<const Cluster> line) {
-    std::vector<std::size_t> order;
-    order.reserve(line.size());
+    // Where each paragraph begins and ends on the line, in the order read.
+    std::vector<std::pair<std::size_t, std::size_t>> paragraphs;
     for (std::size_t begin = 0; begin < line.size();) {
         std::size_t end = begin + 1;
         while (end < line.size() && !line[end].beginsParagraph) ++end;
-        for (const std::size_t at : paragraphOrder(line.subspan(begin, end - begin))) order.push_back(begin + at);
+        paragraphs.emplace_back(begin, end);
         begin = end;
+    }
+    if (!line.empty() && line.front().lineReadsFromRight) std::reverse(paragraphs.begin(), paragraphs.end());
+    std::vector<std::size_t> order;
+    order.reserve(line.size());
+    for (const auto& [begin, end] : paragraphs) {
+        for (const std::size_t at : paragraphOrder(line.subspan(begin, end - begin))) order.push_back(begin + at);
     }
     return order;
 }
@@ -211,8 +231,8 @@ std::vector<std::size_t> Font::paragraphOrder(std::span<const Cluster> line) {
     return order;
 }
 
-void Font::shape(std::u32string_view text, Shaped& into) {
-    const std::vector<FriBidiLevel> levels = levelsOf(text);
+void Font::shape(std::u32string_view text, Shaped& into, bool withoutLettersFromRight) {
+    const std::vector<FriBidiLevel> levels = levelsOf(text, withoutLettersFromRight);
     std::size_t runStart = 0;
     std::size_t runSource = kNoSource;
     hb_script_t runScript = HB_SCRIPT_INVALID;

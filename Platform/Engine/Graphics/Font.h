@@ -33,6 +33,9 @@ public:
         bool isNewline = false;
         // The first of a paragraph that follows another on its line: each is ordered by itself.
         bool beginsParagraph = false;
+        // Whether the line it stands on, between two line breaks, is read from right to left, which sets its
+        // paragraphs from the right one after another.
+        bool lineReadsFromRight = false;
         // Its embedding level by the bidirectional algorithm: odd where the text is read from right to left.
         std::uint8_t level = 0;
     };
@@ -51,10 +54,14 @@ public:
     // goes to the first face that has it, with the marks, joiners and modifiers that follow it; a character that no
     // face has looks like the replacement mark, and the invisible characters that steer the bidirectional algorithm
     // look like nothing. A run that is read from right to left, such as Urdu, is shaped that way. The paragraph takes
-    // its direction from its first letter of either kind.
-    void shape(std::u32string_view text, Shaped& into);
-    // Where the clusters of one line stand, from left to right, by the bidirectional algorithm, each paragraph's by
-    // itself and after those of the one before. A line that breaks leaves out its blanks there.
+    // its direction from its first letter of either kind; one without letters, from right to left if so asked.
+    void shape(std::u32string_view text, Shaped& into, bool withoutLettersFromRight = false);
+    // Whether a paragraph is read from right to left, by its first letter of either kind: none for one without
+    // letters, such as a colon or a number.
+    static std::optional<bool> readsFromRight(std::u32string_view paragraph);
+    // Where the clusters of one line stand, from left to right, by the bidirectional algorithm: each paragraph's by
+    // itself, and after those of the one before in the direction of the line, to the right of them or, on a line read
+    // from right to left, to their left. A line that breaks leaves out its blanks there.
     static std::vector<std::size_t> drawingOrder(std::span<const Cluster> line);
 
 private:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -74,24 +75,38 @@ Characters decode(std::string_view text, bool asOneLine) {
 
 // Each paragraph shaped by itself, with a cluster of its own for each line break, and each cluster's first character
 // counted in the whole text. A paragraph ends at a line break and where the next of `paragraphStarts` begins, which
-// are in characters. Clusters that would take the glyphs beyond the bound are left out.
+// are in characters. A line between two breaks is read in the direction of its first paragraph that has a letter, as
+// the bidirectional algorithm takes a paragraph's from its first letter, and lends it to the paragraphs without
+// letters, so that a name read from right to left stands at the right with its colon at its left. Clusters that would
+// take the glyphs beyond the bound are left out.
 Font::Shaped shape(std::u32string_view text, Font& font, std::span<const std::size_t> paragraphStarts = {}) {
     Font::Shaped shaped;
     auto nextStart = paragraphStarts.begin();
     for (std::size_t lineStart = 0;;) {
         const std::size_t end = std::min(text.find(U'\n', lineStart), text.size());
+        std::vector<std::u32string_view> paragraphs;
         for (std::size_t begin = lineStart;;) {
             while (nextStart != paragraphStarts.end() && *nextStart <= begin) ++nextStart;
             const std::size_t paragraphEnd = nextStart == paragraphStarts.end() ? end : std::min(*nextStart, end);
+            paragraphs.push_back(text.substr(begin, paragraphEnd - begin));
+            if (paragraphEnd == end) break;
+            begin = paragraphEnd;
+        }
+        std::optional<bool> fromRight;
+        for (auto paragraph = paragraphs.begin(); paragraphs.size() > 1 && !fromRight && paragraph != paragraphs.end();)
+            fromRight = Font::readsFromRight(*paragraph++);
+        const std::size_t lineCluster = shaped.clusters.size();
+        for (const std::u32string_view paragraph : paragraphs) {
+            const auto begin = static_cast<std::size_t>(paragraph.data() - text.data());
             const std::size_t firstCluster = shaped.clusters.size();
-            font.shape(text.substr(begin, paragraphEnd - begin), shaped);
+            font.shape(paragraph, shaped, fromRight.value_or(false));
             for (std::size_t cluster = firstCluster; cluster < shaped.clusters.size(); ++cluster)
                 shaped.clusters[cluster].firstCharacter += begin;
             if (begin > lineStart && firstCluster < shaped.clusters.size())
                 shaped.clusters[firstCluster].beginsParagraph = true;
-            if (paragraphEnd == end) break;
-            begin = paragraphEnd;
         }
+        for (std::size_t cluster = lineCluster; cluster < shaped.clusters.size(); ++cluster)
+            shaped.clusters[cluster].lineReadsFromRight = fromRight.value_or(false);
         if (end == text.size()) break;
         shaped.clusters.push_back({.firstCharacter = end, .firstGlyph = shaped.glyphs.size(), .isNewline = true});
         lineStart = end + 1;
@@ -247,9 +262,11 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style, std::sp
                       offsetFor(style.align, size.width - line.width * shrink),
                       lineTop - font.ascent() * shrink};
         // A line is read in its paragraph's direction, whose level is the lowest of its own: a text that ends in a
-        // word read from right to left, within one read from left to right, still ends on the right.
+        // word read from right to left, within one read from left to right, still ends on the right. A line of
+        // several paragraphs is read in the direction that sets them.
         const bool readsFromRight =
-            !line.clusters.empty() && std::ranges::min(line.clusters, {}, &Font::Cluster::level).level % 2 != 0;
+            !line.clusters.empty() && (line.clusters.front().lineReadsFromRight ||
+                                       std::ranges::min(line.clusters, {}, &Font::Cluster::level).level % 2 != 0);
         const float left = pen.tx;
         for (const std::size_t read : Font::drawingOrder(line.clusters)) {
             const Font::Cluster& cluster = line.clusters[read];

@@ -23,9 +23,11 @@ struct TextStyle {
     VerticalAlign verticalAlign = VerticalAlign::Top;
 };
 
-// Texts that stand on one line one after the other from left to right, each a paragraph of its own that the
-// bidirectional algorithm orders by itself, in the direction of its own first letter: a name and what it said, so that
-// neither takes the other's direction, nor the signs at its ends.
+// Texts that stand on one line one after the other, each a paragraph of its own that the bidirectional algorithm
+// orders by itself, in the direction of its own first letter: a name and what it said, so that neither takes the
+// other's direction, nor the signs at its ends. The line is read in the direction of its first paragraph that has a
+// letter, as one paragraph would be: after a name read from right to left, its colon stands at its left and what it
+// said further left. A paragraph without letters, such as the colon, is read in the line's direction.
 struct Paragraphs {
     // One paragraph.
     explicit Paragraphs(std::string text = {}) : text(std::move(text)) {}

@@ -667,13 +667,16 @@ TEST_F(MessageCentreTest, SendsWhatIsTypedWithinTheLimits) {
 }
 
 // The sender's id and the text are each ordered by itself, in the row and in the toast of the row touched, as the
-// table's chat orders a name and a message: as one paragraph the Urdu text would take the id to its right.
+// table's chat orders a name and a message. The id has no letters, so the row is read in the direction of the text:
+// after an Urdu text, the id stands at the right, its colon at its left.
 TEST_F(MessageCentreTest, TheIdAndTheTextAreEachOrderedByThemselvesInTheRowAndItsToast) {
     for (const MixedLine& line : kMixedLines) receiveChat(kStranger, line.message);
     open(kMessagesButton);
     player.tap("30001");
     for (const MixedLine& line : kMixedLines) {
-        const std::vector<std::string> parts{"30001", ": ", line.message};
+        const std::vector<std::string> parts = line.messageFromRight
+                                                   ? std::vector<std::string>{line.message, " :", "30001"}
+                                                   : std::vector<std::string>{"30001", ": ", line.message};
         const Appearance row = player.find("30001: " + line.message);
         EXPECT_TRUE(looksAsItsParts(player, row, parts)) << line.message;
         player.tap(row);

@@ -316,33 +316,53 @@ TEST_F(DrawingTest, ATextReadFromRightToLeftStandsAsTheBidirectionalAlgorithmOrd
     EXPECT_EQ(asDrawn("bc اد bc"), "bcدا|bc");
 }
 
-// A name and what it said on one line: each is ordered in its own direction, and the name stands on the left.
-TEST_F(DrawingTest, ParagraphsOnOneLineAreEachOrderedByThemselvesFromLeftToRight) {
-    const TextStyle style{"Arial", 14};
+// A name and what it said on one line: each is ordered in its own direction, and they stand one after another in the
+// direction of the first that has a letter, which a colon or a number alone takes too.
+TEST_F(DrawingTest, ParagraphsOnOneLineAreEachOrderedByThemselvesInTheDirectionOfTheLine) {
+    TextStyle style{"Arial", 14};
     std::map<const Texture*, std::string> letters;
     for (const std::string_view letter : {"ا", "د", "b", "c", "1", "2", ":", "!"})
         letters[TextLayout::of(letter, style).glyphs.at(0).texture] = letter;
-    const auto shown = [&](const TextLayout& layout) {
-        std::vector<std::pair<float, std::string>> placed;
-        for (const TextLayout::PlacedGlyph& glyph : layout.glyphs)
-            placed.emplace_back(glyph.bounds.left(), letters.contains(glyph.texture) ? letters[glyph.texture] : "?");
+    const float lineHeight = TextLayout::of("b", style).size.height;
+    // Left to right, line by line from the top.
+    const auto shown = [&](const Paragraphs& text) {
+        const TextLayout layout = TextLayout::of(text.text, style, text.starts);
+        std::vector<std::tuple<int, float, std::string>> placed;
+        for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
+            const int line = static_cast<int>((layout.size.height - glyph.bounds.centre().y) / lineHeight);
+            placed.emplace_back(line, glyph.bounds.left(),
+                                letters.contains(glyph.texture) ? letters[glyph.texture] : "?");
+        }
         std::sort(placed.begin(), placed.end());
-        std::string line;
-        for (const auto& [left, letter] : placed) line += letter;
-        return line;
+        std::string drawn;
+        for (int line = 0; const auto& [at, left, letter] : placed) {
+            if (std::exchange(line, at) != at) drawn += "|";
+            drawn += letter;
+        }
+        return drawn;
     };
-    // Left to right; as one paragraph the first two would read "bc:12دا!" and "!bc:دا".
+    // As one paragraph the first two would read "bc:12دا!" and "!bc:دا". A name read from right to left stands at the
+    // right, with its colon at its left.
     const std::pair<Paragraphs, std::string_view> cases[] = {
-        {{"bc", ":", "اد 12!"}, "bc:!12دا"}, {{"اد", ":", "bc!"}, "دا:bc!"}, {{"اد", ":", "اد!"}, "دا:!دا"},
-        {{"12", ": ", "اد"}, "12:دا"},       {{"", ":", "bc"}, ":bc"},
+        {{"bc", ":", "اد 12!"}, "bc:!12دا"}, {{"اد", ":", "bc!"}, "bc!:دا"},
+        {{"اد", ":", "اد!"}, "!دا:دا"},      {{"12", ":!", "اد"}, "دا!:12"},
+        {{"12", ":!", "bc"}, "12:!bc"},      {{"", ":", "bc"}, ":bc"},
+        {{"!", ":", "اد", "bc"}, "bcدا:!"},  {{"اد", ":", "bc", "\n", "bc", ":", "اد"}, "bc:دا|bc:دا"},
     };
     for (const auto& [line, drawn] : cases) {
-        const TextLayout layout = TextLayout::of(line.text, style, line.starts);
-        EXPECT_EQ(shown(layout), drawn) << line.text;
+        EXPECT_EQ(shown(line), drawn) << line.text;
         Label* label = Label::create("", style.font, style.fontSize);
         label->setText(line);
         EXPECT_EQ(label->text(), line.text);
         EXPECT_EQ(label->paragraphs().starts, line.starts);
+    }
+
+    // A line that breaks sets each of its parts in its direction.
+    for (const auto& [line, drawn] : {std::pair<Paragraphs, std::string_view>{{"اد", ":", "bc bc"}, "bc:دا|bc"},
+                                      {{"bc", ":", "bc اد"}, "bc:bc|دا"}}) {
+        style.box = {TextLayout::of(line.text.substr(0, line.text.rfind(' ')), style).size.width + 1, 0};
+        EXPECT_EQ(shown(line), drawn) << line.text;
+        style.box = {};
     }
 }
 

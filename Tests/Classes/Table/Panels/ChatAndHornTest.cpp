@@ -190,13 +190,20 @@ TEST_F(ChatTest, ALineReceivedLongerThanAnyTypedOneIsKeptAndShownCutBetweenChara
 }
 
 // The name and the message are each ordered by itself, as a bubble orders a message by itself: the line looks as the
-// name, the colon and the message do each alone, side by side.
+// name, the colon and the message do each alone, side by side in the name's direction. So does the toast of a row
+// touched, which shows it whole.
 TEST_F(ChatTest, TheHistoryOrdersTheNameAndTheMessageEachByItself) {
     enter();
     for (const MixedLine& line : kMixedLines) data.m_vcTableChat.push_back({line.name, line.message});
     openChat();
     for (const MixedLine& line : kMixedLines) {
-        EXPECT_TRUE(looksAsItsParts(player, player.find(line.shown()), line.parts())) << line.name;
+        const engine::Appearance row = player.find(line.shown());
+        EXPECT_TRUE(looksAsItsParts(player, row, line.parts())) << line.name;
+        player.tap(row);
+        const std::vector<engine::Appearance> shown = player.findAll(line.shown());
+        ASSERT_EQ(shown.size(), 2u) << "Once more, in a toast.";
+        EXPECT_TRUE(looksAsItsParts(player, shown[shown[0].node == row.node ? 1 : 0], line.parts())) << line.name;
+        player.tap(kCorner);
     }
 }
 
