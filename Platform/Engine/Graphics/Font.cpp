@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <string>
 
 namespace engine {
 namespace {
@@ -110,6 +111,39 @@ hb_script_t scriptOf(char32_t character) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN
                ? HB_SCRIPT_INVALID
                : script;
+}
+
+// Whether `Font::shape` takes a character into the cluster of the one before it: a mark, a joiner or the like, or a
+// character that steers the bidirectional algorithm, which HarfBuzz passes over as it does a mark.
+bool goesWithTheOneBefore(char32_t character) {
+    return joinsTheOneBefore(character) || isInvisibleFormat(character);
+}
+
+// A text with no more than `Font::kMostJoined` in a row of the characters that go with the one before them, and where
+// each character that it keeps stands in the text; nothing for a text that has no more than that anywhere.
+struct Bounded {
+    std::u32string text;
+    std::vector<std::size_t> places;
+};
+
+std::optional<Bounded> boundedStacks(std::u32string_view text) {
+    std::optional<Bounded> bounded;
+    std::size_t inARow = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        inARow = goesWithTheOneBefore(text[at]) ? inARow + 1 : 0;
+        const bool isKept = inARow <= Font::kMostJoined;
+        if (!isKept && !bounded) {
+            bounded.emplace();
+            bounded->text = text.substr(0, at);
+            bounded->places.resize(at);
+            std::iota(bounded->places.begin(), bounded->places.end(), 0);
+        }
+        if (isKept && bounded) {
+            bounded->text += text[at];
+            bounded->places.push_back(at);
+        }
+    }
+    return bounded;
 }
 
 int pixelsOf(hb_position_t position) {
@@ -232,6 +266,19 @@ std::vector<std::size_t> Font::paragraphOrder(std::span<const Cluster> line) {
 }
 
 void Font::shape(std::u32string_view text, Shaped& into, bool withoutLettersFromRight) {
+    const std::optional<Bounded> bounded = boundedStacks(text);
+    if (!bounded) {
+        shapeBounded(text, into, withoutLettersFromRight);
+        return;
+    }
+    const std::size_t firstCluster = into.clusters.size();
+    shapeBounded(bounded->text, into, withoutLettersFromRight);
+    for (auto cluster = into.clusters.begin() + static_cast<std::ptrdiff_t>(firstCluster);
+         cluster != into.clusters.end(); ++cluster)
+        cluster->firstCharacter = bounded->places[cluster->firstCharacter];
+}
+
+void Font::shapeBounded(std::u32string_view text, Shaped& into, bool withoutLettersFromRight) {
     const std::vector<FriBidiLevel> levels = levelsOf(text, withoutLettersFromRight);
     std::size_t runStart = 0;
     std::size_t runSource = kNoSource;

@@ -45,6 +45,13 @@ public:
         std::vector<Cluster> clusters;
     };
 
+    // The most characters in a row that a cluster is shaped with after its first: marks, joiners, selectors, modifiers,
+    // tags and the invisible characters that steer the bidirectional algorithm. HarfBuzz takes time in the square of
+    // them, so that one letter under 4,095 marks held a frame for 64 ms. No script nor emoji sequence comes near the
+    // bound, which is that of Unicode's stream-safe text; what goes past it is left out, and is cut into clusters with
+    // the character that it follows.
+    static constexpr std::size_t kMostJoined = 30;
+
     // Every name gives the one sans-serif face, in bold if the name says so. Fonts live as long as the process.
     static Font& get(std::string_view name, int pixelSize);
 
@@ -54,7 +61,8 @@ public:
     // goes to the first face that has it, with the marks, joiners and modifiers that follow it; a character that no
     // face has looks like the replacement mark, and the invisible characters that steer the bidirectional algorithm
     // look like nothing. A run that is read from right to left, such as Urdu, is shaped that way. The paragraph takes
-    // its direction from its first letter of either kind; one without letters, from right to left if so asked.
+    // its direction from its first letter of either kind; one without letters, from right to left if so asked. A
+    // cluster's characters past kMostJoined are left out before any of it reaches a library.
     void shape(std::u32string_view text, Shaped& into, bool withoutLettersFromRight = false);
     // Whether a paragraph is read from right to left, by its first letter of either kind: none for one without
     // letters, such as a colon or a number.
@@ -72,6 +80,8 @@ private:
 
     Font(bool isBold, int pixelSize);
     static std::vector<std::size_t> paragraphOrder(std::span<const Cluster> line);
+    // `shape` of a text with no more than kMostJoined in a row that go with the one before them.
+    void shapeBounded(std::u32string_view text, Shaped& into, bool withoutLettersFromRight);
     Face* face(std::size_t source);
     // With `isEmoji`, the emoji face comes first. The face of a script is asked only for its script's blocks and the
     // few characters of no script that it alone has.

@@ -3,6 +3,7 @@
 // own libraries as the sanitizers do not.
 #include "Platform/Engine/Graphics/TextLayout.h"
 #include "Platform/Engine/Services/Files.h"
+#include "Tests/Platform/Engine/ShownLayout.h"
 #include "Tests/Support/Basic/BuildPath.h"
 
 #include <gmock/gmock.h>
@@ -25,15 +26,6 @@ constexpr std::u32string_view kMarks = U"\u200E\u200F\u061C";
 class BidirectionalControlsTest : public testing::Test {
 protected:
     BidirectionalControlsTest() { Files::shared().setAssetRoot(buildPath("assets") + "/"); }
-
-    // Where each glyph is drawn, and those still to be drawn: all that a label shows of a layout.
-    static auto shownOf(const TextLayout& layout) {
-        std::vector<std::pair<const Texture*, Rect>> glyphs;
-        for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) glyphs.emplace_back(glyph.texture, glyph.bounds);
-        std::vector<std::pair<std::size_t, const Face::Glyph*>> pending;
-        for (const TextLayout::PendingGlyph& glyph : layout.pending) pending.emplace_back(glyph.at, glyph.glyph);
-        return std::tuple(layout.size, glyphs, pending);
-    }
 
     static std::string withoutControls(std::string_view text) {
         std::u32string characters = utf8::utf8to32(TextLayout::laidOutPart(text));
