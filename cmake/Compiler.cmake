@@ -32,6 +32,26 @@ if(TARROW_SANITIZE)
     endif()
 endif()
 
+# Every program of a build with the address sanitizer gets its defaults, whichever folder it is made in.
+if(TARROW_SANITIZE MATCHES address)
+    add_library(tarrow_sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tarrow_link_sanitizer_options ${PROJECT_SOURCE_DIR})
+endif()
+
+function(tarrow_link_sanitizer_options folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            target_link_libraries(${target} PRIVATE tarrow_sanitizer_options)
+        endif()
+    endforeach()
+    get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder ${folders})
+        tarrow_link_sanitizer_options(${subfolder})
+    endforeach()
+endfunction()
+
 # A window's EGL display loads Mesa's EGL and its software driver, which keep blocks for good and are unloaded again
 # when the display closes. The leak checker then finds those blocks unreferenced. The window loads them itself before
 # the display opens and never lets go, so that they stay.
