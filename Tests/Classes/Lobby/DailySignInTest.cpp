@@ -2,12 +2,14 @@
 #include "Tests/Support/LocalHallTest.h"
 
 #include "Classes/AppFrame/Notifications.h"
+#include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
 #include "Classes/Lobby/SignIn/DaliySignInLayer.h"
 #include "Classes/Lobby/SignIn/ShowRewardInfo.h"
 #include "Classes/State/CDataManager.h"
 #include "Platform/Engine/Nodes/ProgressTimer.h"
 #include "Platform/Engine/Nodes/StripLabel.h"
 
+#include <optional>
 #include <set>
 
 using namespace GameServer;
@@ -25,6 +27,9 @@ constexpr Point kInsideThePanel{413, 268};
 constexpr Point kOutsideThePanel{10, 160};
 constexpr Point kRewards[] = {{108, 75}, {226, 75}, {344, 75}, {462, 75}};
 constexpr char kSignButton[] = "bn_SignIn_Sign.png";
+constexpr char kGuestButton[] = "bn_Login_AsGuest_s01.png";
+constexpr char kLobby[] = "img_MainMenu_Background.png";
+constexpr char kTalkTimeButton[] = "bn_MainMenu_GetTalkTime.png";
 constexpr char kSignedMark[] = "img_SignIn_sign.png";
 constexpr char kTodayMarker[] = "img_nowDay_sign.png";
 constexpr char kClaimableFrame[] = "img_SignInreward_Frame_2.png";
@@ -59,6 +64,19 @@ protected:
     void close() {
         player.tap(kOutsideThePanel);
         player.waitUntil([this] { return !onStage<DaliySignInLayer>(); });
+    }
+
+    // How often the client asked for the status after its last login. Only such a request is answered: a hall forgets
+    // what it was asked on a connection that it closed when the user logged in again on another, and answers nothing
+    // before a login. Forgets the requests.
+    int statusRequestsAfterTheLastLogin() {
+        std::optional<int> asked;
+        for (const ScriptedHall::Request& request : hall.requests()) {
+            if (request.command == Command::LoginRequest) asked = 0;
+            if (request.command == Command::QuerySignInStatusRequest && asked) ++*asked;
+        }
+        hall.forgetRequests();
+        return asked.value_or(0);
     }
 
     QuerySignInStatusResponse answer;
@@ -173,6 +191,64 @@ TEST_F(DailySignInTest, StatusIsAskedForOnceADay) {
     engine::Clock::advance(std::chrono::seconds(kDay));
     player.tap(kSignInIcon);
     EXPECT_THAT(hall.all<QuerySignInStatusRequest>(), SizeIs(1));
+}
+
+// The day's first login has the lobby ask for the status, whose answer opens the calendar. A later login comes on
+// another connection, and an answer asked for on the one before it comes no more.
+TEST_F(DailySignInTest, TheDaysFirstLoginOpensTheCalendarAlsoWhenTheConnectionLostItsAnswer) {
+    hall.loginAnswer->set_isfirstlogintoday(1);
+    setStatus({2024, 3, 15}, 0);
+    launch();
+    player.tap(kGuestButton);
+    player.waitFor(kLobby);
+    EXPECT_EQ(statusRequestsAfterTheLastLogin(), 1);
+
+    hall.cut();
+    player.tap(kTalkTimeButton);
+    EXPECT_EQ(statusRequestsAfterTheLastLogin(), 1);
+    sendStatus();
+    EXPECT_TRUE(player.seesPicture(kSignButton));
+
+    // With the status held, nothing was lost, and nothing is asked again.
+    close();
+    hall.cut();
+    player.tap("Can't connect game server, please check network");
+    player.tap(kTalkTimeButton);
+    EXPECT_THAT(hall.all<LoginRequest>(), SizeIs(1));
+    EXPECT_THAT(hall.all<QuerySignInStatusRequest>(), IsEmpty());
+    EXPECT_FALSE(onStage<DaliySignInLayer>());
+}
+
+// A press of the calendar's icon asks for the status of itself, and the login that it waits for asks no more.
+TEST_F(DailySignInTest, TheIconPressedForALostStatusAsksOnceAfterTheLogin) {
+    hall.loginAnswer->set_isfirstlogintoday(1);
+    launch();
+    player.tap(kGuestButton);
+    player.waitFor(kLobby);
+    hall.cut();
+    player.tap(kSignInIcon);
+    EXPECT_EQ(statusRequestsAfterTheLastLogin(), 1);
+}
+
+// A guest's press while the connection that the login screen asked for comes up asks for another one, which takes the
+// place of the first after its login: the client logs in on each, and the lobby that the first login opened lost its
+// status with the first connection.
+TEST_F(DailySignInTest, AGuestPressWhileTheConnectionComesUpLogsInTwiceAndStillOpensTheCalendar) {
+    hall.loginAnswer->set_isfirstlogintoday(1);
+    setStatus({2024, 3, 15}, 0);
+    hall.setReading(false, ScriptedHall::Server::Dispatch);
+    launch();
+    // The server list comes in while the finger is down, and the game server's connection comes up before the press
+    // ends, in a frame that has not yet told the client.
+    hall.setReading(true, ScriptedHall::Server::Dispatch);
+    hall.deliver();
+    player.tap(kGuestButton);
+    player.wait(1);
+    EXPECT_TRUE(onStage<CMainMenuVEZ>());
+    EXPECT_EQ(std::ranges::count(hall.commands(), Command::LoginRequest), 2);
+    EXPECT_EQ(statusRequestsAfterTheLastLogin(), 1);
+    sendStatus();
+    EXPECT_TRUE(player.seesPicture(kSignButton));
 }
 
 TEST_F(DailySignInTest, ImpossibleDateIsNoStatus) {
