@@ -64,16 +64,23 @@ public:
 
     // My user
     bool isMe(uint64_t userID) const { return userID == m_MyUserInfo.m_uUserID; }
+    // My total changes only through these, whatever message or screen changes it, and each change tells every screen
+    // that shows my chips: they draw from NOTIFICATION_TOTAL_TOLD once a frame, however many changes it brings. A
+    // total that the hall tells as its message arrives holds all that it sent before, the records that the table has
+    // kept and may still have to play (NetworkMsgReceiver): it is marked with the newest, whose charges and settles
+    // then leave it standing. What the hall says I gained or lost changes it as it stands.
+    void tellMyTotal(int64_t total);
+    void gainMyScore(int64_t amount);
+    void loseMyScore(int64_t amount);
     // Also empties the friends and the message centre when the user is not the one who was logged in before.
     void InitMyUserInfo(const GameServer::LoginResponse& response);
-    // A notice that tells a user's total marks it with the number of the newest record that the table has kept
-    // (NetworkMsgReceiver), whose charges and settles the total holds already; 0 when it holds none of them.
-    void ModifyMyUserInfo(const GameServer::GamerServerTotalScoreChanged& change, uint64_t toldAfter = 0);
+    // A notice that tells a user's total marks it, at my table too, as it marks mine (above).
+    void ModifyMyUserInfo(const GameServer::GamerServerTotalScoreChanged& change);
     void ModifyMyUserInfo(const GameServer::TableReward& reward);
     void ModifyMyUserInfo(const GameServer::OnlineRewardResponse& reward);
     void ModifyMyUserInfo(const GameServer::GameServerModifyUserInfoResponse& response);
     void DeleteMyspeakerCount(const GameServer::GameServerSetBroadcast& broadcast);
-    void UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase, uint64_t toldAfter = 0);
+    void UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase);
 
     // Who sits at my table. Every user who sits down is looked up with a user-info query. A description of the table
     // or of a user who sits down that the table plays comes from one of its records (see the scores below): a total
@@ -100,6 +107,7 @@ public:
     // total that the hall has told since then holds it already, and stands. By default it came after every notice.
     static constexpr uint64_t kAfterEveryNotice = std::numeric_limits<uint64_t>::max();
     void UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop, uint64_t record = kAfterEveryNotice);
+    // A login bonus tells the total as it arrives, as a notice of a total does; any other is played by the table.
     void UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus, uint64_t record = kAfterEveryNotice);
     // A sit-and-go's prize, which goes to my own record.
     void UpdateMyTableUserInfo(const Tarrow::TarrowTournamentResult& result, uint64_t record = kAfterEveryNotice);
@@ -112,8 +120,8 @@ public:
     int64_t GetUserTotalScore(int32_t seat) const;
     void GetUserTakeinLeftScoreBySeatID(int32_t seat, int64_t& takeInLeft, int64_t& usedThisTurn) const;
 
-    // Users looked up. An answer about me tells my total, which is marked as a notice of my total marks it (above).
-    void UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response, uint64_t toldAfter = 0);
+    // Users looked up. An answer about me tells my total (above).
+    void UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response);
     // Searches my table, then the users looked up; never my own record.
     bool GetUserFullInfo(uint64_t userID, SuserFullInfo& user) const;
     // For a user whom a list shows: asks for his record unless it is held or already asked for, so that a list that
@@ -347,6 +355,15 @@ public:
     bool m_bExchangeOpen = false;
 
 private:
+    // The newest record that the table has kept: the arriving message's own, which tells a total after all before it.
+    static uint64_t toldAfter();
+    // A total that the hall tells of someone at my table, marked as mine is.
+    void tellTotal(SuserFullInfo& entry, int64_t total);
+    // The table's own count of a total, from the record that it plays: a total told since then stands. A change of
+    // mine tells the screens, as the ways above do.
+    void countTotal(SuserFullInfo& user, int64_t total, uint64_t record);
+    void describe(SuserFullInfo& user, const GameServer::BasicUserInfo& basic, uint64_t record);
+    void settle(SuserFullInfo& user, int64_t scoreLeft, uint64_t record);
     void payReward(uint64_t userID, int64_t amount);
     // The entry on the lowest seat, should the user have several.
     const SuserFullInfo* userAtTable(uint64_t userID) const;

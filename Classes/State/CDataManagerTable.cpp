@@ -25,20 +25,19 @@ int64_t changeSeat(CDataManager& data, int32_t seat, int64_t SuserFullInfo::*res
     return entry->*result;
 }
 
+} // namespace
+
 // A record that describes the user again carries his total as it was when the hall sent it: one told since then stands.
-void describe(SuserFullInfo& user, const GameServer::BasicUserInfo& basic, uint64_t record) {
-    const int64_t told = user.m_llTotalScore;
-    user.fillBasic(basic);
-    if (user.totalHolds(record)) user.m_llTotalScore = told;
+void CDataManager::describe(SuserFullInfo& user, const GameServer::BasicUserInfo& basic, uint64_t record) {
+    user.fillBasicButTotal(basic);
+    countTotal(user, basic.userscore(), record);
 }
 
 // A total that the hall has told since the result holds it already; the take-in is told by nothing else.
-void settle(SuserFullInfo& user, int32_t gameType, int64_t scoreLeft, uint64_t record) {
-    if (gameType == kGameTypeNormal && !user.totalHolds(record)) user.m_llTotalScore = scoreLeft;
-    if (playsFromTakeIn(gameType)) user.setTakeIn(scoreLeft);
+void CDataManager::settle(SuserFullInfo& user, int64_t scoreLeft, uint64_t record) {
+    if (m_iGameType == kGameTypeNormal) countTotal(user, scoreLeft, record);
+    if (playsFromTakeIn(m_iGameType)) user.setTakeIn(scoreLeft);
 }
-
-} // namespace
 
 void CDataManager::InitTableUserInfo(const GameServer::TableInfo& table, uint64_t record) {
     // The users whose total the hall has told since it described the table keep it, on whichever seat they are now.
@@ -177,25 +176,33 @@ void CDataManager::UpdateAvatarNewGiftIdByUserId(uint64_t userID, int32_t giftID
 void CDataManager::UpdateMyTableUserInfo(const Tarrow::TarrowServerGameStop& stop, uint64_t record) {
     for (const Tarrow::TarrowGameStopScore& score : stop.gamestopscore()) {
         if (SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, score.seatid())) {
-            settle(*entry, m_iGameType, score.scoreleft(), record);
+            settle(*entry, score.scoreleft(), record);
         }
-        if (score.seatid() == m_MyUserInfo.m_iSeatID) settle(m_MyUserInfo, m_iGameType, score.scoreleft(), record);
+        if (score.seatid() == m_MyUserInfo.m_iSeatID) settle(m_MyUserInfo, score.scoreleft(), record);
     }
 }
 
 void CDataManager::UpdateMyTableUserInfo(const GameServer::ChipsBonusInfo& bonus, uint64_t record) {
-    const auto give = [&](SuserFullInfo& user) {
-        if (!user.totalHolds(record)) user.m_llTotalScore = bonus.totalchips();
-    };
+    const int64_t total = bonus.totalchips();
     for (auto& [seat, entry] : m_mapMyTableUserInfo) {
-        if (entry.m_uUserID == bonus.userid()) give(entry);
+        if (entry.m_uUserID != bonus.userid()) continue;
+        if (bonus.isloginbonus()) {
+            tellTotal(entry, total);
+        } else {
+            countTotal(entry, total, record);
+        }
     }
-    if (isMe(bonus.userid())) give(m_MyUserInfo);
+    if (!isMe(bonus.userid())) return;
+    if (bonus.isloginbonus()) {
+        tellMyTotal(total);
+    } else {
+        countTotal(m_MyUserInfo, total, record);
+    }
 }
 
 void CDataManager::UpdateMyTableUserInfo(const Tarrow::TarrowTournamentResult& result, uint64_t record) {
     if (!isMe(result.userid()) || m_iGameType != kGameTypeSitAndGo || m_MyUserInfo.totalHolds(record)) return;
-    m_MyUserInfo.gainScore(result.winscore());
+    gainMyScore(result.winscore());
 }
 
 void CDataManager::ModifyUserTotalScore(const GameServer::GameServerPresentScoreResponse& present) {
@@ -209,9 +216,11 @@ void CDataManager::ModifyUserTotalScore(const GameServer::GameServerPresentScore
 }
 
 int64_t CDataManager::ModifyUserTotalScore(int64_t amountSpent, int32_t seat, uint64_t record) {
-    return changeSeat(*this, seat, &SuserFullInfo::m_llTotalScore, [=](SuserFullInfo& user) {
-        if (!user.totalHolds(record)) user.loseScore(amountSpent);
-    });
+    SuserFullInfo* entry = findValue(m_mapMyTableUserInfo, seat);
+    if (!entry) return 0;
+    if (!entry->totalHolds(record)) entry->loseScore(amountSpent);
+    if (seat == m_MyUserInfo.m_iSeatID && !m_MyUserInfo.totalHolds(record)) loseMyScore(amountSpent);
+    return entry->m_llTotalScore;
 }
 
 int64_t CDataManager::ModifyUserTakeinLeftScore(int64_t amountStaked, int32_t seat) {

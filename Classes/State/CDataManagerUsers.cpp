@@ -3,6 +3,7 @@
 
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/SettingsKeys.h"
+#include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/CMsgManager.h"
 #include "Classes/State/Containers.h"
@@ -23,20 +24,57 @@ int32_t genderOf(const std::string& text) {
     return known ? static_cast<int32_t>(number) : SuserFullInfo::kUnknownGender;
 }
 
+// All but the total, which each record takes in its own way.
 void fillFromQuery(SuserFullInfo& user, const GameServer::GameServerQueryUserInfoResponse& response) {
-    user.fillBasic(response.basicuserinfo());
+    user.fillBasicButTotal(response.basicuserinfo());
     user.fillFuncCards(response.basicuserinfo());
     user.fillDetail(response.detailuserinfo());
 }
 
+void tellScreensOfTotals() {
+    engine::NotificationCenter::shared().post(NOTIFICATION_TOTAL_TOLD);
+}
+
 } // namespace
+
+uint64_t CDataManager::toldAfter() {
+    return NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordsKept();
+}
+
+void CDataManager::tellMyTotal(int64_t total) {
+    m_MyUserInfo.tellTotal(total, toldAfter());
+    tellScreensOfTotals();
+}
+
+void CDataManager::gainMyScore(int64_t amount) {
+    m_MyUserInfo.gainScore(amount);
+    tellScreensOfTotals();
+}
+
+void CDataManager::loseMyScore(int64_t amount) {
+    m_MyUserInfo.loseScore(amount);
+    tellScreensOfTotals();
+}
+
+void CDataManager::countTotal(SuserFullInfo& user, int64_t total, uint64_t record) {
+    if (user.totalHolds(record)) return;
+    user.countTotal(total);
+    if (&user == &m_MyUserInfo) tellScreensOfTotals();
+}
+
+// The table draws a told seat from its mark.
+void CDataManager::tellTotal(SuserFullInfo& entry, int64_t total) {
+    entry.tellTotal(total, toldAfter());
+    tellScreensOfTotals();
+}
 
 void CDataManager::InitMyUserInfo(const GameServer::LoginResponse& response) {
     if (response.result() == GameServer::RESULT_FAILURE) return;
 
     const bool anotherUser = !isMe(response.basicuserinfo().userid());
-    m_MyUserInfo.fillBasic(response.basicuserinfo());
+    m_MyUserInfo.fillBasicButTotal(response.basicuserinfo());
     m_MyUserInfo.fillFuncCards(response.basicuserinfo());
+    tellMyTotal(response.basicuserinfo().userscore());
     // The record keeps only what a label lays out of it, and so does the setting: a name of megabytes would make the
     // settings longer than their load accepts.
     engine::Settings::shared().setString(UD_KEY_STR_USERNICKNAME, m_MyUserInfo.m_strNickName);
@@ -47,10 +85,10 @@ void CDataManager::InitMyUserInfo(const GameServer::LoginResponse& response) {
     }
 }
 
-void CDataManager::ModifyMyUserInfo(const GameServer::GamerServerTotalScoreChanged& change, uint64_t toldAfter) {
+void CDataManager::ModifyMyUserInfo(const GameServer::GamerServerTotalScoreChanged& change) {
     const int64_t score = change.totalscoreafterchanged();
-    if (SuserFullInfo* entry = userAtTable(change.userid())) entry->tellTotal(score, toldAfter);
-    if (isMe(change.userid())) m_MyUserInfo.tellTotal(score, toldAfter);
+    if (SuserFullInfo* entry = userAtTable(change.userid())) tellTotal(*entry, score);
+    if (isMe(change.userid())) tellMyTotal(score);
 }
 
 void CDataManager::ModifyMyUserInfo(const GameServer::TableReward& reward) {
@@ -63,7 +101,7 @@ void CDataManager::ModifyMyUserInfo(const GameServer::OnlineRewardResponse& rewa
 
 void CDataManager::payReward(uint64_t userID, int64_t amount) {
     if (SuserFullInfo* entry = userAtTable(userID)) entry->gainScore(amount);
-    if (isMe(userID)) m_MyUserInfo.gainScore(amount);
+    if (isMe(userID)) gainMyScore(amount);
 }
 
 void CDataManager::ModifyMyUserInfo(const GameServer::GameServerModifyUserInfoResponse& response) {
@@ -85,26 +123,26 @@ void CDataManager::DeleteMyspeakerCount(const GameServer::GameServerSetBroadcast
     engine::NotificationCenter::shared().post(NOTIFICATION_XIAOLABANO_UPDATED);
 }
 
-void CDataManager::UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase, uint64_t toldAfter) {
-    const auto fill = [&](SuserFullInfo& user) {
-        user.fillPurchase(purchase);
-        if (purchase.has_newscore()) user.tellTotal(purchase.newscore(), toldAfter);
-    };
+void CDataManager::UpdateMyTableUserInfo(const MiddleLayerServer::PaySuccessNotify& purchase) {
     for (auto& [seat, entry] : m_mapMyTableUserInfo) {
-        if (entry.m_uUserID == purchase.userid()) fill(entry);
+        if (entry.m_uUserID != purchase.userid()) continue;
+        entry.fillPurchase(purchase);
+        if (purchase.has_newscore()) tellTotal(entry, purchase.newscore());
     }
-    if (isMe(purchase.userid())) fill(m_MyUserInfo);
+    if (!isMe(purchase.userid())) return;
+    m_MyUserInfo.fillPurchase(purchase);
+    if (purchase.has_newscore()) tellMyTotal(purchase.newscore());
 }
 
-void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response,
-                                         uint64_t toldAfter) {
+void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerQueryUserInfoResponse& response) {
     const uint64_t userID = response.basicuserinfo().userid();
     if (isMe(userID)) {
         fillFromQuery(m_MyUserInfo, response);
-        m_MyUserInfo.tellTotal(response.basicuserinfo().userscore(), toldAfter);
+        tellMyTotal(response.basicuserinfo().userscore());
     } else {
         const auto [entry, added] = m_mapQueryUserInfo.insert_or_assign(userID, SuserFullInfo());
         fillFromQuery(entry->second, response);
+        entry->second.countTotal(response.basicuserinfo().userscore());
         if (added) m_dqQueryUserOrder.push_back(userID);
         if (m_dqQueryUserOrder.size() > kMostQueriedUsers) {
             m_mapQueryUserInfo.erase(m_dqQueryUserOrder.front());
@@ -112,12 +150,8 @@ void CDataManager::UpdateMyTableUserInfo(const GameServer::GameServerQueryUserIn
         }
     }
 
-    if (SuserFullInfo* entry = userAtTable(userID)) {
-        // The table counts a seat's chips itself, bet by bet; the answer knows nothing of the running hand.
-        const int64_t chipsAtTable = entry->m_llTotalScore;
-        fillFromQuery(*entry, response);
-        entry->m_llTotalScore = chipsAtTable;
-    }
+    // The table counts a seat's chips itself, bet by bet; the answer knows nothing of the running hand.
+    if (SuserFullInfo* entry = userAtTable(userID)) fillFromQuery(*entry, response);
 }
 
 bool CDataManager::GetUserFullInfo(uint64_t userID, SuserFullInfo& user) const {

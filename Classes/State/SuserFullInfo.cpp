@@ -43,11 +43,15 @@ std::vector<PB::FuncCard> cardsOf(const google::protobuf::RepeatedPtrField<PB::F
 } // namespace
 
 void SuserFullInfo::fillBasic(const GameServer::BasicUserInfo& basic) {
+    fillBasicButTotal(basic);
+    m_llTotalScore = basic.userscore();
+}
+
+void SuserFullInfo::fillBasicButTotal(const GameServer::BasicUserInfo& basic) {
     m_uUserID = basic.userid();
     m_strNickName = shownPart(basic.usernick());
     m_strAvatar = wholeLink(basic.useravatar());
     m_iGender = basic.usergender();
-    m_llTotalScore = basic.userscore();
     m_iExperience = static_cast<int32_t>(basic.userexperience());
     m_iAvatarIndex = basic.avatarindex();
     m_iNewGiftID = basic.newgiftid();
@@ -78,7 +82,6 @@ void SuserFullInfo::fillDetail(const GameServer::DetailUserInfo& detail) {
 }
 
 void SuserFullInfo::fillPurchase(const MiddleLayerServer::PaySuccessNotify& purchase) {
-    if (purchase.has_newscore()) m_llTotalScore = purchase.newscore();
     if (purchase.has_newspeakercount()) m_iSpeakerCount = purchase.newspeakercount();
     if (purchase.has_newviplevel()) m_iVipLevel = purchase.newviplevel();
     if (purchase.has_totalbuy()) m_iTotalBuy = purchase.totalbuy();
@@ -114,11 +117,11 @@ void SuserFullInfo::setTakeIn(int64_t takeIn) {
 }
 
 void SuserFullInfo::gainScore(int64_t amount) {
-    m_llTotalScore = wrappingAdd(m_llTotalScore, amount);
+    m_llTotalScore = wrappingAdd(int64_t{m_llTotalScore}, amount);
 }
 
 void SuserFullInfo::loseScore(int64_t amount) {
-    m_llTotalScore = wrappingSubtract(m_llTotalScore, amount);
+    m_llTotalScore = wrappingSubtract(int64_t{m_llTotalScore}, amount);
 }
 
 void SuserFullInfo::stakeFromTakeIn(int64_t amount) {

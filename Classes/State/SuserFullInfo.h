@@ -17,6 +17,23 @@ namespace MiddleLayerServer {
 class PaySuccessNotify;
 }
 
+// A user's total of chips: read as a number anywhere, written only by the record's own operations. Those that change
+// a total apart from a whole fill are the client state's alone, so that nothing else changes my total past the one
+// way that marks it and tells every screen showing it (CDataManager::tellMyTotal).
+class TotalScore {
+public:
+    constexpr operator int64_t() const { return m_value; }
+
+private:
+    friend struct SuserFullInfo;
+    constexpr TotalScore& operator=(int64_t value) {
+        m_value = value;
+        return *this;
+    }
+
+    int64_t m_value = 0;
+};
+
 struct SuserFullInfo {
     static constexpr int32_t kNoTable = -1;
     static constexpr int32_t kNoSeat = -1;
@@ -28,8 +45,10 @@ struct SuserFullInfo {
     // under 1 KiB of numbers.
     static constexpr std::size_t kMostListed = 8;
 
-    // Each fill leaves alone what its message does not speak of, the table fields above all.
+    // Each fill leaves alone what its message does not speak of, the table fields above all. Only the basic fill
+    // takes the total; the client state takes a purchase's, which it tells (CDataManager).
     void fillBasic(const GameServer::BasicUserInfo& basic);
+    void fillBasicButTotal(const GameServer::BasicUserInfo& basic);
     void fillFuncCards(const GameServer::BasicUserInfo& basic);
     void fillDetail(const GameServer::DetailUserInfo& detail);
     void fillPurchase(const MiddleLayerServer::PaySuccessNotify& purchase);
@@ -39,22 +58,16 @@ struct SuserFullInfo {
     void leaveTable();
     void setTakeIn(int64_t takeIn);
 
-    // Both wrap around, so that no amount from a server can overflow.
-    void gainScore(int64_t amount);
-    void loseScore(int64_t amount);
+    // Wraps around, so that no amount from a server can overflow.
     void stakeFromTakeIn(int64_t amount);
 
-    // The hall tells a total as it holds it after all that it sent before: the table's records up to a number
-    // (NetworkMsgReceiver), some of which the table may still have to play. What they charge or settle is then in the
-    // total already, and leaves it standing.
-    void tellTotal(int64_t total, uint64_t afterRecord);
     bool totalHolds(uint64_t record) const { return record <= m_uTotalToldAfterRecord; }
 
     uint64_t m_uUserID = 0;
     std::string m_strNickName;
     std::string m_strAvatar; // URL of the uploaded picture
     int32_t m_iGender = kUnknownGender;
-    int64_t m_llTotalScore = 0;
+    TotalScore m_llTotalScore;
     uint64_t m_uTotalToldAfterRecord = 0; // 0 while the hall has told no total
     int32_t m_iExperience = 0;
     int32_t m_iVipLevel = 0;
@@ -87,4 +100,17 @@ struct SuserFullInfo {
     int32_t m_iAvatarIndex = -1; // built-in head, -1 for none
     int32_t m_iNewGiftID = 0;
     uint64_t m_uNewGiftIndex = 0;
+
+private:
+    friend class CDataManager;
+
+    // The hall tells a total as it holds it after all that it sent before: the table's records up to a number
+    // (NetworkMsgReceiver), some of which the table may still have to play. What they charge or settle is then in the
+    // total already, and leaves it standing.
+    void tellTotal(int64_t total, uint64_t afterRecord);
+    // What the table counts for itself.
+    void countTotal(int64_t total) { m_llTotalScore = total; }
+    // What the hall says was gained or lost. Both wrap around, so that no amount from a server can overflow.
+    void gainScore(int64_t amount);
+    void loseScore(int64_t amount);
 };

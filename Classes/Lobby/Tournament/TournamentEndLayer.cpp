@@ -45,11 +45,12 @@ const TournamentPlacingReward* prizeFor(int placing, const Tournament::Tournamen
     return nullptr;
 }
 
-void pay(const TournamentPlacingReward& prize, SuserFullInfo& winner) {
+void pay(const TournamentPlacingReward& prize) {
+    SuserFullInfo& me = clientState().m_MyUserInfo;
     if (prize.couponnum() > 0) {
-        winner.m_iCoupon = wrappingAdd(winner.m_iCoupon, prize.couponnum());
+        me.m_iCoupon = wrappingAdd(me.m_iCoupon, prize.couponnum());
     } else {
-        winner.gainScore(prize.chipnum());
+        clientState().gainMyScore(prize.chipnum());
     }
 }
 
@@ -78,7 +79,7 @@ void TournamentEndLayer::onExit() {
 }
 
 void TournamentEndLayer::showResult(const Tournament::TournamentGameConfig& config) {
-    SuserFullInfo& me = clientState().m_MyUserInfo;
+    const SuserFullInfo& me = clientState().m_MyUserInfo;
     const int placing = clientState().GetMyPlacing();
     const TournamentPlacingReward* prize = prizeFor(placing, config);
 
@@ -88,7 +89,7 @@ void TournamentEndLayer::showResult(const Tournament::TournamentGameConfig& conf
     addChild(makeLabel(kGreeting, greeting, Align::Left, VerticalAlign::Top));
     if (!prize) return;
 
-    pay(*prize, me);
+    pay(*prize);
     addChild(makeSprite(kStar));
     addChild(makeLabel(kRewardCaption));
     addChild(makeLabel(kReward, prizeText(*prize), Align::Left));

@@ -5,7 +5,6 @@
 #include "Classes/AppFrame/Dialogs/CCurtainDownMsg.h"
 #include "Classes/AppFrame/Notifications.h"
 #include "Classes/AppFrame/Text/CLanguageManager.h"
-#include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/State/ClientState.h"
 #include "GameServerMiddleLayerServer/gameservermiddlelayerserver.pb.h"
@@ -25,9 +24,7 @@ constexpr char kPayClientVersion[] = "100";
 
 void onPayment(const MiddleLayerServer::PaySuccessNotify& payment) {
     CDataManager& data = clientState();
-    // The new total already takes off all that the hall sent before, though the table may not have played it yet.
-    data.UpdateMyTableUserInfo(payment, NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordsKept());
-    if (payment.has_newscore()) postNotification(NOTIFICATION_TOTAL_TOLD);
+    data.UpdateMyTableUserInfo(payment);
     if (!data.isMe(payment.userid())) return;
 
     const bool isPurchase = payment.has_type() && payment.type() == MiddleLayerServer::PROPERTY_CHANGE_PURCHASE;

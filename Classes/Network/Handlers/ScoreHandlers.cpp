@@ -19,12 +19,12 @@ void showPassingToast(const std::string& text) {
 }
 
 void gainChips(int64_t amount) {
-    clientState().m_MyUserInfo.gainScore(amount);
+    clientState().gainMyScore(amount);
     postNotification(NOTIFICATION_UPDATE_MYINFO);
 }
 
 void loseChips(int64_t amount) {
-    clientState().m_MyUserInfo.loseScore(amount);
+    clientState().loseMyScore(amount);
     postNotification(NOTIFICATION_UPDATE_MYINFO);
 }
 

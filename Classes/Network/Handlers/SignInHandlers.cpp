@@ -30,7 +30,7 @@ void onSignedIn(const SignInResponse& response) {
     if (response.result() != RESULT_SUCCESS || !clientState().isMe(response.userid()) || response.finalchips() < 0)
         return;
 
-    if (response.has_finalchips()) clientState().m_MyUserInfo.m_llTotalScore = response.finalchips();
+    if (response.has_finalchips()) clientState().tellMyTotal(response.finalchips());
     postNotification(NOTIFICATION_UPDATE_MYINFO);
     showToast(localized("Receive %d chips", response.rewardchips()));
     postMessage(NOTIFICATION_SIGNIN_SIGN, response);
@@ -40,7 +40,7 @@ void onSignedIn(const SignInResponse& response) {
 void takeItem(const ItemPair& item) {
     SuserFullInfo& me = clientState().m_MyUserInfo;
     switch (item.itemtype()) {
-    case kItemChips: me.m_llTotalScore = item.itemcount(); break;
+    case kItemChips: clientState().tellMyTotal(item.itemcount()); break;
     case kItemHorns: me.m_iSpeakerCount = static_cast<int32_t>(item.itemcount()); break;
     case kItemCoupons: me.m_iCoupon = static_cast<int32_t>(item.itemcount()); break;
     default: break;

@@ -3,7 +3,6 @@
 
 #include "Classes/AppFrame/Dialogs/TipLayer.h"
 #include "Classes/AppFrame/Notifications.h"
-#include "Classes/Network/NetworkMsgReceiver.h"
 #include "Classes/State/ClientState.h"
 
 namespace {
@@ -12,15 +11,12 @@ using namespace GameServer;
 
 constexpr int kSavedSeconds = 3;
 
-// My total in the answer about me already holds all that the hall sent before, as a change of it does.
 void onUserInfo(const GameServerQueryUserInfoResponse& response) {
     clientState().m_awaitedUsers.answered(response.basicuserinfo().userid());
     if (response.result() != RESULT_SUCCESS) return;
-    clientState().UpdateMyTableUserInfo(response,
-                                        NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordsKept());
+    clientState().UpdateMyTableUserInfo(response);
     const bool isMe = clientState().isMe(response.basicuserinfo().userid());
     postMessage(isMe ? NOTIFICATION_UPDATE_MYINFO : NOTIFICATION_QUERYUSERINFO_RESPONSE, response);
-    if (isMe) postNotification(NOTIFICATION_TOTAL_TOLD);
 }
 
 void onProfileChanged(const GameServerModifyUserInfoResponse& response) {
@@ -37,10 +33,8 @@ void onLoginBonus(const ChipsBonusInfo& bonus) {
     postMessage(NOTIFICATION_BONUSCHIPS, bonus);
 }
 
-// The new total already holds all that the hall sent before, though the table may not have played it yet.
 void onTotalScoreChanged(const GamerServerTotalScoreChanged& change) {
-    clientState().ModifyMyUserInfo(change, NetworkMsgReceiver::sharedNetworkMsgReceiver()->gameLogicRecordsKept());
-    postNotification(NOTIFICATION_TOTAL_TOLD);
+    clientState().ModifyMyUserInfo(change);
 }
 
 } // namespace

@@ -438,7 +438,7 @@ TEST_F(MainMenuTest, BottomBarFollowsMyChipsAndUnreadMessages) {
     showUnread(10);
     EXPECT_TRUE(player.seesExactly("9+"));
 
-    state().m_MyUserInfo.m_llTotalScore = 5'000'000'000;
+    state().tellMyTotal(5'000'000'000);
     postNotification(NOTIFICATION_UPDATE_MYINFO);
     player.waitFrames();
     const engine::Rect icon = player.find("img_MainMenu_ChipsIcon.png").bounds;

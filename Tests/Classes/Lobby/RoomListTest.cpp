@@ -463,7 +463,7 @@ TEST_F(TournamentSignUpTest, PlayAgainWaitsForTheNextTournamentUntilIQuit) {
     EXPECT_EQ(onStage<TournamentSignUp>(), nullptr);
 
     hall.forgetRequests();
-    myRecord().m_llTotalScore = 1999;
+    CDataManager::sharedDataManager()->tellMyTotal(1999);
     player.tap("Play Again");
     EXPECT_TRUE(player.seesExactly("2000 chips"));
     EXPECT_THAT(hall.commands(), IsEmpty());

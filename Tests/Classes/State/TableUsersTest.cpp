@@ -227,7 +227,7 @@ TEST_F(TableUsersTest, AGameStopSettlesTheScoreThatTheGameTypePlaysFrom) {
         {kGameTypeSlots, kChips, kTakeIn, kChips, kTakeIn},
     };
     const auto scoresOf = [](const SuserFullInfo& user) {
-        return std::array{user.m_llTotalScore, user.m_llTakeInScore, user.m_llTakeInLeftScore};
+        return std::array<int64_t, 3>{user.m_llTotalScore, user.m_llTakeInScore, user.m_llTakeInLeftScore};
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gameType);

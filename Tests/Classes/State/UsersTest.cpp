@@ -195,8 +195,8 @@ TEST_F(UsersTest, ProfileEditsApplyToMeOnly) {
 TEST_F(UsersTest, PaymentAndBonusReachEverySeatOfAUserButAScoreChangeOnlyTheFirst) {
     data.InitTableUserInfo(tableOf(kGameTypeNormal, {{1, kMe}, {2, 2}, {3, kMe}}));
     const auto scores = [&] {
-        return std::array{me.m_llTotalScore, data.GetUserTotalScore(1), data.GetUserTotalScore(2),
-                          data.GetUserTotalScore(3)};
+        return std::array<int64_t, 4>{me.m_llTotalScore, data.GetUserTotalScore(1), data.GetUserTotalScore(2),
+                                      data.GetUserTotalScore(3)};
     };
 
     GamerServerTotalScoreChanged change;

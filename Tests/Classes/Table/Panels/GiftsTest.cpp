@@ -158,7 +158,12 @@ TEST_F(GiftsTest, AGiftIsBoughtForOneOrForEverybody) {
               std::tuple(idOf(kMe), idOf(kRavi), kTwister, 1));
     player.waitUntilGone(kPanel);
 
-    data.m_mapMyTableUserInfo[kMe].m_llTotalScore = 5 * 9999;
+    GamerServerTotalScoreChanged change;
+    change.set_userid(idOf(kMe));
+    change.set_totalscorechanged(0);
+    change.set_totalscoreafterchanged(5 * 9999);
+    change.set_reason(SCORE_REASON_0);
+    hall.send(Command::TotalScoreChanged, change);
     openPanel(kBottom);
     player.tap(giftPictureOf(kTwister));
     player.tap("Buy gift to all");

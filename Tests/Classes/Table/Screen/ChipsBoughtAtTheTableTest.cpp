@@ -216,7 +216,7 @@ TEST_F(ChipsBoughtAtTheTableTest, ASitAndGoPrizeIsAddedToMyChipsOnceWhicheverCom
                   {false, ScriptedHall::kMyChips + kBought, ScriptedHall::kMyChips + kBought + kPrize}};
     for (const auto& [prizeFirst, told, after] : kCases) {
         SCOPED_TRACE(prizeFirst ? "the prize first" : "the purchase first");
-        data.m_MyUserInfo.m_llTotalScore = ScriptedHall::kMyChips;
+        data.tellMyTotal(ScriptedHall::kMyChips);
         enter(kEverybody, kGameTypeSitAndGo);
         hall.sendBytes(prizeFirst ? resultFrame + purchaseFrame(told) : purchaseFrame(told) + resultFrame);
         EXPECT_EQ(data.m_MyUserInfo.m_llTotalScore, told);
@@ -437,7 +437,7 @@ TEST_F(ChipsBoughtAtTheTableTest, AContestLeftAfterAPurchaseLeavesMyChipsToTheLo
     constexpr int64_t kPrize = 3000;
     for (const int gameType : {kGameTypeSitAndGo, kGameTypeTournament}) {
         SCOPED_TRACE(gameType);
-        data.m_MyUserInfo.m_llTotalScore = ScriptedHall::kMyChips;
+        data.tellMyTotal(ScriptedHall::kMyChips);
         Tournament::TournamentGameStart start;
         start.set_gametype(gameType);
         start.set_tournamentgametype(1);

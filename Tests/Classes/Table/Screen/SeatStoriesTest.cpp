@@ -198,7 +198,7 @@ TEST_F(SeatStoriesTest, AWatcherSeesPeopleComeAndGoAndNeedsChipsToJoinThem) {
     EXPECT_EQ(nameAt(kRight) + chipsAt(kRight), "Meera$50000");
     EXPECT_FALSE(showsAt(kRight, kSitButton));
 
-    data.m_MyUserInfo.m_llTotalScore = 999;
+    data.tellMyTotal(999);
     player.tap(kSitButton);
     EXPECT_TRUE(player.sees("You need at least 1000 chips"));
     EXPECT_THAT(hall.all<GameServer::GameServerEnterSeatRequest>(), IsEmpty());
