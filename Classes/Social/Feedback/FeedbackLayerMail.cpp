@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -70,20 +71,29 @@ int endAtDeadline(void* bound, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return now - *limit.cutAt >= kGoodbyePastTheBound ? 1 : 0;
 }
 
-// What the server has said to the mail's end. Cut short, libcurl takes the answer to the end, read in its goodbye, for
-// the answer to the goodbye and keeps no code of it; every line of every reply passes here, though.
-enum class MailEnd { NotYetSent, Awaited, Accepted, Refused };
+// As libcurl reads a reply: only a line of three digits followed by a space, or by nothing, ends it, so that the lines
+// before the last of an answer in several lines are not taken for the answer.
+bool endsAnAnswer(std::string_view line) {
+    if (line.size() < 4 || !std::all_of(line.begin(), line.begin() + 3, [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    return line[3] == ' ' || line.size() == 5;
+}
+
+// What the server has said to the mail's end. libcurl reads the mail only once DATA has had its go-ahead, reads no
+// reply while it sends the mail, and says goodbye after a mail cut short only once its end is sent; so the first answer
+// heard after the mail began to be read answers its end. Cut short, libcurl takes that answer, read in its goodbye,
+// for the goodbye's and keeps no code of it; every line of every reply passes here, though.
+struct MailEnd {
+    const ReadPosition& position;
+    std::optional<bool> accepted;
+};
 
 std::size_t hearReply(char* text, std::size_t size, std::size_t count, void* mailEnd) {
     const std::string_view line(text, size * count);
-    // A hyphen after the code marks a line that is not a reply's last.
-    if (line.size() > 3 && line[3] == '-') return line.size();
     MailEnd& end = *static_cast<MailEnd*>(mailEnd);
-    if (end == MailEnd::NotYetSent && line.starts_with("354")) {
-        end = MailEnd::Awaited;
-    } else if (end == MailEnd::Awaited) {
-        end = line.starts_with("250") ? MailEnd::Accepted : MailEnd::Refused;
-    }
+    const bool mailBegun = end.position.line > 0 || end.position.offset > 0;
+    if (mailBegun && !end.accepted && endsAnAnswer(line)) end.accepted = line.starts_with("250");
     return line.size();
 }
 
@@ -97,7 +107,7 @@ std::optional<CURLcode> mail(const std::vector<std::string>& lines, curl_read_ca
                                                                                  curl_slist_free_all);
     ReadPosition position{lines};
     Bound bound{.deadline = engine::Clock::now() + kTimeout};
-    MailEnd end = MailEnd::NotYetSent;
+    MailEnd end{position};
 
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) return std::nullopt;
@@ -120,7 +130,7 @@ std::optional<CURLcode> mail(const std::vector<std::string>& lines, curl_read_ca
 
     const CURLcode result = curl_easy_perform(curl.get());
     // Whatever became of the goodbye, the server has taken the mail when it took its end.
-    if (end == MailEnd::Accepted) return CURLE_OK;
+    if (end.accepted == true) return CURLE_OK;
     return result == CURLE_ABORTED_BY_CALLBACK ? CURLE_OPERATION_TIMEDOUT : result;
 }
 

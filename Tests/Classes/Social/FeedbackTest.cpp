@@ -15,14 +15,19 @@
 #include <atomic>
 #include <cerrno>
 #include <future>
+#include <optional>
 
 using engine::Keyboard;
 using engine::Point;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
+using testing::Optional;
 
 namespace {
 
@@ -34,7 +39,8 @@ constexpr double kSlideSeconds = 0.6;
 constexpr float kScreenTop = 320;
 
 // One answer of the mail server, given once the client has waited `delay` by its own clock. An empty text is no answer:
-// the server then says nothing more and waits for the client to hang up.
+// the server then says nothing more and waits for the client to hang up. An answer left unfinished, its last line
+// marked as one with more to come, is followed at once by the next.
 struct Reply {
     Reply(const char* text, engine::Duration delay = {}) : text(text), delay(delay) {}
     std::string text;
@@ -53,7 +59,8 @@ std::vector<Reply> acceptanceWith(std::size_t index, Reply reply) {
 // Takes the place of the mail server for one connection, and keeps every byte that it hears.
 class MailTap {
 public:
-    // The replies are given in turn, the first unasked. After "354" a whole mail is awaited, otherwise a line.
+    // The replies are given in turn, the first unasked. After a go-ahead to DATA a whole mail is awaited, otherwise a
+    // line.
     explicit MailTap(std::vector<Reply> replies) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -63,7 +70,8 @@ public:
         listen(m_listener, 1);
         getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
         buildSettings().smtpPort = ntohs(address.sin_port);
-        m_heard = std::async(std::launch::async, converse, m_listener, std::move(replies), &m_keptWaiting);
+        m_heard =
+            std::async(std::launch::async, converse, m_listener, std::move(replies), &m_keptWaiting, &m_hungUpAfter);
     }
     ~MailTap() { close(m_listener); }
 
@@ -73,14 +81,20 @@ public:
     }
     // Whether the server, saying nothing, gave up before the client hung up.
     bool keptWaiting() const { return m_keptWaiting; }
+    // By the client's clock, from its call to when it hung up, if it did before the server.
+    std::optional<engine::Duration> hungUpAfter() const {
+        const engine::Duration after = m_hungUpAfter;
+        return after == kNever ? std::nullopt : std::optional(after);
+    }
 
 private:
     static constexpr timeval kTick{.tv_sec = 0, .tv_usec = 100'000};
     static constexpr int kTicksUntilGivingUp = 100;
+    static constexpr engine::Duration kNever = engine::Duration::min();
 
     // Says nothing, hears whatever comes and waits for the client to hang up, for 10 s. Meanwhile the client's clock
-    // runs on, a second for each tick, as a client that waits for a second by it would otherwise never stop. Whether
-    // the client hung up.
+    // runs on as fast as time does, as a client that waits for a second by it would otherwise never stop, and no
+    // faster, so that the time at which it hangs up tells how long it waited. Whether the client hung up.
     static bool hearOut(int client, std::string& heard) {
         setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &kTick, sizeof kTick);
         for (int ticks = 0; ticks < kTicksUntilGivingUp;) {
@@ -92,33 +106,48 @@ private:
                 return true;
             } else {
                 ++ticks;
-                engine::Clock::advance(std::chrono::seconds(1));
+                engine::Clock::advance(std::chrono::milliseconds(100));
             }
         }
         return false;
     }
 
-    static std::string converse(int listener, const std::vector<Reply>& replies, std::atomic<bool>* keptWaiting) {
+    // Hears the client up to the given end. Whether it is still there.
+    static bool hearUntil(int client, std::string& heard, std::string_view end) {
+        for (char byte = 0; recv(client, &byte, 1, 0) == 1;) {
+            if ((heard += byte).ends_with(end)) return true;
+        }
+        return false;
+    }
+
+    static std::string converse(int listener, const std::vector<Reply>& replies, std::atomic<bool>* keptWaiting,
+                                std::atomic<engine::Duration>* hungUpAfter) {
         const int client = accept(listener, nullptr, nullptr);
+        const engine::Duration called = engine::Clock::now();
         std::string heard;
+        bool hungUp = false;
         for (const Reply& reply : replies) {
             engine::Clock::advance(reply.delay);
             if (reply.text.empty()) {
-                *keptWaiting = !hearOut(client, heard);
+                hungUp = hearOut(client, heard);
+                *keptWaiting = !hungUp;
                 break;
             }
             send(client, (reply.text + "\r\n").data(), reply.text.size() + 2, MSG_NOSIGNAL);
-            const std::string_view end = reply.text.starts_with("354") ? "\r\n.\r\n" : "\n";
-            for (char byte = 0; recv(client, &byte, 1, 0) == 1;) {
-                if ((heard += byte).ends_with(end)) break;
-            }
+            const std::string_view lastLine = std::string_view(reply.text).substr(reply.text.rfind('\n') + 1);
+            if (lastLine.size() > 3 && lastLine[3] == '-') continue;
+            const bool mailFollows = reply.text.starts_with("354") && heard.ends_with("DATA\r\n");
+            const std::string_view end = mailFollows ? "\r\n.\r\n" : "\n";
+            if ((hungUp = !hearUntil(client, heard, end))) break;
         }
+        if (hungUp) *hungUpAfter = engine::Clock::now() - called;
         close(client);
         return heard;
     }
 
     int m_listener = socket(AF_INET, SOCK_STREAM, 0);
     std::atomic<bool> m_keptWaiting = false;
+    std::atomic<engine::Duration> m_hungUpAfter = kNever;
     std::future<std::string> m_heard;
 };
 
@@ -309,37 +338,56 @@ TEST_F(FeedbackTest, ASlowServerDoesNotUseUpTheToastsTime) {
     EXPECT_FALSE(log.contains("failed"));
 }
 
-// The mail is sent once its end is taken, whatever the bound of 30 s then does to the goodbye. Just past the bound,
-// the answer to the end comes while the client says goodbye.
+// The mail is sent once its end is taken, whatever the bound of 30 s then does to the goodbye, which is heard for a
+// second past the bound. Just past the bound, the answer to the end comes while the client says goodbye. An answer in
+// several lines is one, which only its last line ends.
 TEST_F(FeedbackTest, AMailIsConfirmedOnceItsEndIsTaken) {
     using std::chrono::milliseconds;
     using std::chrono::seconds;
+    const std::size_t goAhead = 4;
     const std::size_t endOfData = 5;
-    const auto answeredAt = [](Reply answer, Reply goodbye) {
+    const auto answeredAt = [](Reply answer, Reply goodbye, Reply toData = kAcceptance[goAhead]) {
         std::vector<Reply> replies = acceptanceWith(endOfData, std::move(answer));
+        replies.at(goAhead) = std::move(toData);
         replies.back() = std::move(goodbye);
         return replies;
     };
+    // The client looks at its clock at least once a second while a server is silent, which is when that clock runs;
+    // two such waits may each end up to a second late.
+    constexpr float kNoticed = 3;
     const struct {
         const char* server;
         std::vector<Reply> replies;
+        float hangsUp;       // seconds after its call by the client's clock, at the earliest
         const char* failure; // none when the mail is confirmed
     } cases[] = {
-        {"taking it at 29.5 s", answeredAt({"250 taken", milliseconds(29500)}, {"221 bye"}), nullptr},
-        {"taking it at 29.5 s, never saying goodbye", answeredAt({"250 taken", milliseconds(29500)}, {""}), nullptr},
-        {"taking it at 30.5 s, never saying goodbye", answeredAt({"250 taken", milliseconds(30500)}, {""}), nullptr},
-        {"taking it at 31 s", answeredAt({"250 taken", seconds(31)}, {"221 bye"}), nullptr},
-        {"not answering by 31 s", answeredAt({"", seconds(31)}, {""}), "Timeout was reached"},
-        {"refusing it at 30.5 s", answeredAt({"554 no thanks", milliseconds(30500)}, {"221 bye"}),
+        {"taking it at 29.5 s", answeredAt({"250 taken", milliseconds(29500)}, {"221 bye"}), 29.5, nullptr},
+        {"taking it at 29.5 s, never saying goodbye", answeredAt({"250 taken", milliseconds(29500)}, {""}), 30,
+         nullptr},
+        {"taking it at 30.5 s, never saying goodbye", answeredAt({"250 taken", milliseconds(30500)}, {""}), 30.5,
+         nullptr},
+        {"taking it at 31 s", answeredAt({"250 taken", seconds(31)}, {"221 bye"}), 31, nullptr},
+        {"going ahead and taking it in several lines at 30.5 s, never saying goodbye",
+         answeredAt({"250-taken\r\n250-for\r\n250 delivery", milliseconds(30500)}, {""}, {"354-go\r\n354 on"}), 30.5,
+         nullptr},
+        {"not answering by 31 s", answeredAt({"", seconds(31)}, {""}), 32, "Timeout was reached"},
+        {"beginning to take it at 30.5 s, never ending its answer",
+         answeredAt({"250-taken", milliseconds(30500)}, {""}), 31.5, "Timeout was reached"},
+        {"refusing it at once", answeredAt({"554 no thanks"}, {"221 bye"}), 0, "Weird server reply"},
+        {"refusing it at 29.5 s", answeredAt({"554 no thanks", milliseconds(29500)}, {"221 bye"}), 29.5,
+         "Weird server reply"},
+        {"refusing it at 30.5 s", answeredAt({"554 no thanks", milliseconds(30500)}, {"221 bye"}), 30.5,
          "Timeout was reached"},
-        {"refusing it at once", answeredAt({"554 no thanks"}, {"221 bye"}), "Weird server reply"},
     };
-    for (const auto& [server, replies, failure] : cases) {
+    for (const auto& [server, replies, hangsUp, failure] : cases) {
         MailTap tap(replies);
         const std::size_t logged = log.text().size();
         report("Hello");
         EXPECT_THAT(tap.heard(), EndsWith("\tHello\r\n.\r\nQUIT\r\n")) << server;
         EXPECT_FALSE(tap.keptWaiting()) << server;
+        const std::optional<engine::Duration> hungUp = tap.hungUpAfter();
+        const std::optional<float> hungUpSeconds = hungUp ? std::optional(engine::toSeconds(*hungUp)) : std::nullopt;
+        EXPECT_THAT(hungUpSeconds, Optional(AllOf(Ge(hangsUp), Le(hangsUp + kNoticed)))) << server;
         EXPECT_EQ(static_cast<bool>(player.sees(kSuccess)), !failure) << server;
         const std::string failed = failure ? fmt::format("curl_easy_perform() failed: {}", failure) : "failed";
         EXPECT_EQ(log.text().substr(logged).find(failed) != std::string::npos, static_cast<bool>(failure)) << server;
@@ -347,12 +395,24 @@ TEST_F(FeedbackTest, AMailIsConfirmedOnceItsEndIsTaken) {
     }
 }
 
-TEST_F(FeedbackTest, ARefusalClosesTheFormWithoutAWord) {
-    MailTap server({"220 hello", "250 plain", "250 OK", "550 no such mailbox"});
-    report("Hello");
-    EXPECT_THAT(server.heard(), Not(HasSubstr("DATA")));
-    EXPECT_FALSE(player.sees(kSuccess));
-    EXPECT_TRUE(log.contains("curl_easy_perform() failed: "));
+// No mail goes without a go-ahead to DATA, and libcurl's word on what went wrong stands.
+TEST_F(FeedbackTest, ARefusalOrAGoAheadOutOfTurnClosesTheFormWithoutAWord) {
+    const std::pair<const char*, std::vector<Reply>> cases[] = {
+        {"refusing the recipient", {"220 hello", "250 plain", "250 OK", "550 no such mailbox"}},
+        {"going ahead after MAIL FROM, taking the goodbye", {"220 hello", "250 plain", "354 go on", "250 bye"}},
+        {"going ahead after RCPT TO, taking the goodbye", {"220 hello", "250 plain", "250 OK", "354 go on", "250 bye"}},
+    };
+    for (const auto& [server, replies] : cases) {
+        MailTap tap(replies);
+        const std::size_t logged = log.text().size();
+        report("Hello");
+        const std::string heard = tap.heard();
+        EXPECT_THAT(heard, Not(HasSubstr("DATA"))) << server;
+        EXPECT_THAT(heard, EndsWith("\r\nQUIT\r\n")) << server;
+        EXPECT_FALSE(player.sees(kSuccess)) << server;
+        EXPECT_THAT(log.text().substr(logged), HasSubstr("curl_easy_perform() failed: Failed sending data to the peer"))
+            << server;
+    }
 }
 
 } // namespace
