@@ -5,6 +5,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb-ft.h>
+#include <hb-ot.h>
 #include <hb.h>
 
 #include <algorithm>
@@ -305,6 +306,12 @@ void Face::startFrame() {
 
 unsigned Face::indexOf(char32_t character) const {
     return FT_Get_Char_Index(m_face, character);
+}
+
+bool Face::drawsAsMark(char32_t character) const {
+    const unsigned index = indexOf(character);
+    return index != 0 &&
+           hb_ot_layout_get_glyph_class(hb_font_get_face(m_shaper), index) == HB_OT_LAYOUT_GLYPH_CLASS_MARK;
 }
 
 const Face::Glyph& Face::glyph(unsigned index) {

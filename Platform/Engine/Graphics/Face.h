@@ -36,6 +36,8 @@ public:
 
     // 0 for a character that the face does not have.
     unsigned indexOf(char32_t character) const;
+    // Whether the face draws a character that it has as a mark, which shaping attaches to what stands before it.
+    bool drawsAsMark(char32_t character) const;
     // Measured at once, and drawn while the frame has time for it, or else in a frame that follows, in the order asked
     // for. The reference stays valid and sees the glyph drawn.
     const Glyph& glyph(unsigned index);

@@ -119,18 +119,31 @@ bool goesWithTheOneBefore(char32_t character) {
     return joinsTheOneBefore(character) || isInvisibleFormat(character);
 }
 
-// A text with no more than `Font::kMostJoined` in a row of the characters that go with the one before them, and where
-// each character that it keeps stands in the text; nothing for a text that has no more than that anywhere.
+// The characters that HarfBuzz hides, which it passes over as it does marks: those that Unicode says to ignore where
+// nothing draws them, but the fillers of Hangul, which it draws as letters.
+bool isHiddenInShaping(char32_t character) {
+    return character == 0x00AD || character == 0x034F || character == 0x061C ||
+           (character >= 0x17B4 && character <= 0x17B5) || (character >= 0x180B && character <= 0x180F) ||
+           (character >= 0x200B && character <= 0x200F) || (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2060 && character <= 0x206F) || (character >= 0xFE00 && character <= 0xFE0F) ||
+           character == 0xFEFF || (character >= 0xFFF0 && character <= 0xFFF8) ||
+           (character >= 0x1BCA0 && character <= 0x1BCA3) || (character >= 0x1D173 && character <= 0x1D17A) ||
+           (character >= 0xE0000 && character <= 0xE0FFF);
+}
+
+// A text with no more than `Font::kMostJoined` in a row of the characters that `isPassedOver` holds, and where each
+// character that it keeps stands in the text; nothing for a text that has no more than that anywhere.
 struct Bounded {
     std::u32string text;
     std::vector<std::size_t> places;
 };
 
-std::optional<Bounded> boundedStacks(std::u32string_view text) {
+template <class PassedOver>
+std::optional<Bounded> boundedStacks(std::u32string_view text, PassedOver isPassedOver) {
     std::optional<Bounded> bounded;
     std::size_t inARow = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        inARow = goesWithTheOneBefore(text[at]) ? inARow + 1 : 0;
+        inARow = isPassedOver(at) ? inARow + 1 : 0;
         const bool isKept = inARow <= Font::kMostJoined;
         if (!isKept && !bounded) {
             bounded.emplace();
@@ -266,7 +279,17 @@ std::vector<std::size_t> Font::paragraphOrder(std::span<const Cluster> line) {
 }
 
 void Font::shape(std::u32string_view text, Shaped& into, bool withoutLettersFromRight) {
-    const std::optional<Bounded> bounded = boundedStacks(text);
+    // What HarfBuzz passes over on its way back to the letter that a mark goes with, which costs it the square of them:
+    // what goes with the one before, what it hides, and what the face that draws it draws as a mark, such as the
+    // shadda with a vowel of Arabic's presentation forms.
+    const std::optional<Bounded> bounded = boundedStacks(text, [&](std::size_t at) {
+        const char32_t character = text[at];
+        if (goesWithTheOneBefore(character) || isHiddenInShaping(character)) return true;
+        // No face draws a character before the combining marks as a mark, which spares Latin text the look-up.
+        if (character < 0x0300) return false;
+        const std::size_t source = sourceOf(character, asksForEmoji(text, at));
+        return source != kNoSource && face(source)->drawsAsMark(character);
+    });
     if (!bounded) {
         shapeBounded(text, into, withoutLettersFromRight);
         return;

@@ -46,8 +46,9 @@ public:
     };
 
     // The most characters in a row that a cluster is shaped with after its first: marks, joiners, selectors, modifiers,
-    // tags and the invisible characters that steer the bidirectional algorithm. HarfBuzz takes time in the square of
-    // them, so that one letter under 4,095 marks held a frame for 64 ms. No script nor emoji sequence comes near the
+    // tags, the invisible characters that steer the bidirectional algorithm, and what HarfBuzz passes over as it does
+    // marks: what it hides, and what the face draws as a mark. HarfBuzz takes time in the square of them, so that one
+    // letter under 4,095 marks held a frame for 64 ms. No script nor emoji sequence comes near the
     // bound, which is that of Unicode's stream-safe text; what goes past it is left out, and is cut into clusters with
     // the character that it follows.
     static constexpr std::size_t kMostJoined = 30;

@@ -63,8 +63,10 @@ protected:
 
 // One letter, or none, under what goes with it up to the layout's bound of characters: of the Arabic script, Latin,
 // Devanagari and emoji, marks alone and with the invisible characters of the bidirectional algorithm between them,
-// joiners, selectors, modifiers and keycaps. Each is shaped and drawn as the same letter under the first 30 of them,
-// and what is left out goes with the letter where the text is cut into clusters, as an edit box deletes it.
+// joiners, selectors, modifiers and keycaps; and what HarfBuzz passes over as it does marks, a zero-width no-break
+// space between them and the shadda with a vowel of Arabic's presentation forms, which the face draws as a mark. Each
+// is shaped and drawn as the same letter under the first 30 of them, and what is left out goes with the letter where
+// the text is cut into clusters, as an edit box deletes it.
 TEST_F(MarkStacksTest, AStackOnOneLetterIsShapedAndDrawnOnlyToTheBound) {
     // Unicode's stream-safe text.
     constexpr std::size_t kBound = 30;
@@ -75,7 +77,7 @@ TEST_F(MarkStacksTest, AStackOnOneLetterIsShapedAndDrawnOnlyToTheBound) {
         {U"ب", U"\u064B"},       {U"ب", U"\u0651\u064B"}, {U"ب", U"\u061C\u064B"}, {U"ب", U"\u200E\u064B"},
         {U"ب", U"\u202B\u064B"}, {U"", U"\u064B"},        {U"a", U"\u0301"},       {U"क", U"\u0951"},
         {U"क", U"\u200D"},       {U"क", U"\u094D\u200C"}, {U"👍", U"\uFE0F"},       {U"👍", U"\U0001F3FD"},
-        {U"👨", U"\u200D"},       {U"1", U"\u20E3"},
+        {U"👨", U"\u200D"},       {U"1", U"\u20E3"},       {U"ب", U"\uFEFF\u064B"}, {U"ب", U"\uFC5E"},
     };
     for (const TextStyle& style : {TextStyle{"Arial", 12}, TextStyle{"Arial", 12, {300, 0}, Align::Left}}) {
         for (const auto& [letter, unit] : stacks) {
