@@ -29,7 +29,7 @@ int64_t changeSeat(CDataManager& data, int32_t seat, int64_t SuserFullInfo::*res
 
 // A record that describes the user again carries his total as it was when the hall sent it: one told since then stands.
 void CDataManager::describe(SuserFullInfo& user, const GameServer::BasicUserInfo& basic, uint64_t record) {
-    user.fillBasicButTotal(basic);
+    user.fillBasic(basic);
     countTotal(user, basic.userscore(), record);
 }
 

@@ -26,7 +26,7 @@ int32_t genderOf(const std::string& text) {
 
 // All but the total, which each record takes in its own way.
 void fillFromQuery(SuserFullInfo& user, const GameServer::GameServerQueryUserInfoResponse& response) {
-    user.fillBasicButTotal(response.basicuserinfo());
+    user.fillBasic(response.basicuserinfo());
     user.fillFuncCards(response.basicuserinfo());
     user.fillDetail(response.detailuserinfo());
 }
@@ -72,7 +72,7 @@ void CDataManager::InitMyUserInfo(const GameServer::LoginResponse& response) {
     if (response.result() == GameServer::RESULT_FAILURE) return;
 
     const bool anotherUser = !isMe(response.basicuserinfo().userid());
-    m_MyUserInfo.fillBasicButTotal(response.basicuserinfo());
+    m_MyUserInfo.fillBasic(response.basicuserinfo());
     m_MyUserInfo.fillFuncCards(response.basicuserinfo());
     tellMyTotal(response.basicuserinfo().userscore());
     // The record keeps only what a label lays out of it, and so does the setting: a name of megabytes would make the

@@ -43,11 +43,6 @@ std::vector<PB::FuncCard> cardsOf(const google::protobuf::RepeatedPtrField<PB::F
 } // namespace
 
 void SuserFullInfo::fillBasic(const GameServer::BasicUserInfo& basic) {
-    fillBasicButTotal(basic);
-    m_llTotalScore = basic.userscore();
-}
-
-void SuserFullInfo::fillBasicButTotal(const GameServer::BasicUserInfo& basic) {
     m_uUserID = basic.userid();
     m_strNickName = shownPart(basic.usernick());
     m_strAvatar = wholeLink(basic.useravatar());

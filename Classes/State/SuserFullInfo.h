@@ -17,9 +17,9 @@ namespace MiddleLayerServer {
 class PaySuccessNotify;
 }
 
-// A user's total of chips: read as a number anywhere, written only by the record's own operations. Those that change
-// a total apart from a whole fill are the client state's alone, so that nothing else changes my total past the one
-// way that marks it and tells every screen showing it (CDataManager::tellMyTotal).
+// A user's total of chips: read as a number anywhere, written only by the record's own operations, which are the
+// client state's alone, so that nothing else changes my total past the one way that marks it and tells every screen
+// showing it (CDataManager::tellMyTotal).
 class TotalScore {
 public:
     constexpr operator int64_t() const { return m_value; }
@@ -45,10 +45,9 @@ struct SuserFullInfo {
     // under 1 KiB of numbers.
     static constexpr std::size_t kMostListed = 8;
 
-    // Each fill leaves alone what its message does not speak of, the table fields above all. Only the basic fill
-    // takes the total; the client state takes a purchase's, which it tells (CDataManager).
+    // Each fill leaves alone what its message does not speak of, the table fields above all. None takes the total:
+    // the client state takes it from the basic record and from a purchase, and tells it (CDataManager).
     void fillBasic(const GameServer::BasicUserInfo& basic);
-    void fillBasicButTotal(const GameServer::BasicUserInfo& basic);
     void fillFuncCards(const GameServer::BasicUserInfo& basic);
     void fillDetail(const GameServer::DetailUserInfo& detail);
     void fillPurchase(const MiddleLayerServer::PaySuccessNotify& purchase);
