@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 template <typename Key>
@@ -19,6 +20,9 @@ public:
         return true;
     }
     void answered(const Key& key) { std::erase(m_keys, key); }
+    bool isAwaited(const Key& key) const { return std::ranges::find(m_keys, key) != m_keys.end(); }
+    // Ends every wait, and says which they were, in the order asked.
+    std::vector<Key> takeAll() { return std::exchange(m_keys, {}); }
     // For the end of a connection, after which no answer comes.
     void clear() { m_keys.clear(); }
 

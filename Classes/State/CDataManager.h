@@ -8,6 +8,7 @@
 // copies of the last answers) hold one answer each, and an answer is at most a frame of 4 MiB.
 #pragma once
 
+#include "Classes/Network/Command.h"
 #include "Classes/State/AccountInfo.h"
 #include "Classes/State/AwaitedAnswers.h"
 #include "Classes/State/GameTypes.h"
@@ -251,6 +252,13 @@ public:
     // connection ends every wait, and so does the player's own opening of a list that shows users.
     static constexpr std::size_t kMostAwaitedUsers = 32;
     AwaitedAnswers<uint64_t> m_awaitedUsers{kMostAwaitedUsers};
+    // The requests that a screen sends once after a login (the waiting news and the day's sign-in status) which have
+    // not been answered, each kept by its command. A login answer comes on a connection of its own, so what it finds
+    // here went with the connection before it, or reached the hall ahead of the login; the next login answer asks for
+    // those again, once. The sender marks each as it goes, the receiver clears it at its answer. Not ended by the end
+    // of a connection, only by a logout.
+    static constexpr std::size_t kMostAwaitedAfterLogin = 4;
+    AwaitedAnswers<Command> m_awaitedAfterLogin{kMostAwaitedAfterLogin};
     int32_t m_iPropertyRequestSeq = 0;
     // The properties that answers brought, for each user; the profile shows one user's. A user keeps the first
     // kMostPropertiesPerUser, and once kMostPropertyOwners users have some, the one whose list began longest ago goes.

@@ -169,6 +169,5 @@ private:
     int m_iPressCount = 0;                   // since the player was last told that the connection is down
     int m_iPendingCommand = kLobbyNoCommand; // never cleared: every later login answer replays it
     bool m_bReplayingCommand = false;        // while a hall's answer runs the pending command again
-    bool m_bSignInStatusAwaited = false;     // asked for since the last login answer, and not answered
     std::size_t m_uTournamentConfigAnswers = 0;
 };

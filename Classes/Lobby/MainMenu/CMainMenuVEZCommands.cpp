@@ -127,16 +127,11 @@ void CMainMenuVEZ::CallBackConnectedStateChange() {
 
 void CMainMenuVEZ::CallBackLoginResponse(const LoginResponse& response) {
     closeLoading();
-    // Each login answer comes on a new connection: a status asked for before it went with the connection before, or
-    // reached the hall ahead of the login, which a hall does not answer. Asked for again, it opens the calendar that
-    // the day's first login would have opened; a replay that asks already is enough.
-    const bool signInStatusLost = std::exchange(m_bSignInStatusAwaited, false);
     if (!clientState().m_bConnected || m_iPendingCommand != kLobbyNoCommand) {
         replayPendingCommand();
     } else if (response.has_channelupdatetype()) {
         showUpdateDialog(response);
     }
-    if (signInStatusLost && !m_bSignInStatusAwaited) QuerySignInStatus();
 }
 
 // Quick start
@@ -241,12 +236,10 @@ void CMainMenuVEZ::onDailyAttendanceLayer() {
 
 void CMainMenuVEZ::QuerySignInStatus() {
     if (DaliySignInLayer::g_signInfo.m_bValid) return;
-    m_bSignInStatusAwaited = true;
     sender().RequestSignInStatus(clientState().m_MyUserInfo.m_uUserID);
 }
 
 void CMainMenuVEZ::CallBackShowSignIn(const QuerySignInStatusResponse* response) {
-    m_bSignInStatusAwaited = false;
     m_pSignInLayer->RefreshData(response);
     showPanel(m_pSignInLayer, true, kPopupZOrder);
 }

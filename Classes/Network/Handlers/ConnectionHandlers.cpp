@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,8 @@ void onRoomClosed() {
     data.m_awaitedTournamentRooms.clear();
     data.m_awaitedUsers.clear();
     const bool loggedOut = std::exchange(data.m_bLogoutAsked, false);
+    // A logout ends those waits too: the next login may be another user's, whose screens ask for his own.
+    if (loggedOut) data.m_awaitedAfterLogin.clear();
     postNotification(loggedOut ? NOTIFICATION_LOGOUT_SUCESS : NOTIFICATION_GAMESERVER_CONNECTED_STATE_CHANGE);
 }
 
@@ -86,8 +89,27 @@ void showRefusal(const char* text) {
     TipLayer::showTip(localized(text), kRefusalSeconds, true, true);
 }
 
+// Sends once more a request that a screen sends once after a login (CDataManager::m_awaitedAfterLogin).
+void askAgain(Command request) {
+    NetworkMsgSender& sender = *NetworkMsgSender::sharedNetworkMsgSender();
+    const uint64_t myID = clientState().m_MyUserInfo.m_uUserID;
+    switch (request) {
+    case Command::GetNotificationRequest: sender.QuerySystemNotice(PB::LANGUAGE_DEFAULT); break;
+    case Command::GetAddFriendRequestListRequest: sender.GetAddFriendRequestList(myID); break;
+    case Command::GetOfflineMsgRequest: sender.GetOfflineMsg(myID, 0); break;
+    case Command::QuerySignInStatusRequest: sender.RequestSignInStatus(myID); break;
+    default: break;
+    }
+}
+
 void onLogin(LoginResponse& response) {
     TipLayer::destoryTip();
+    // Whatever is still awaited at a login answer was lost (CDataManager::m_awaitedAfterLogin). The screens that hear
+    // the answer may ask for some of it themselves (the login screen's news, a replayed command); what none of them
+    // asked for is asked again after them.
+    AwaitedAnswers<Command>& awaited = clientState().m_awaitedAfterLogin;
+    const std::vector<Command> lost =
+        response.result() == LOGIN_RESULT_SUCCESS ? awaited.takeAll() : std::vector<Command>{};
     switch (response.result()) {
     case LOGIN_RESULT_SUCCESS: acceptLogin(response); break;
     case LOGIN_RESULT_ACCOUNT_NOT_EXIST: showRefusal("LoginResultAccountNotExist"); break;
@@ -97,6 +119,8 @@ void onLogin(LoginResponse& response) {
     }
     if (response.offline2online()) NetworkMsgSender::sharedNetworkMsgSender()->SendOffline2OnlineRequest();
     postMessage(NOTIFICATION_GAMESERVER_LOGIN_RESPONSE, response);
+    for (const Command request : lost)
+        if (!awaited.isAwaited(request)) askAgain(request);
 }
 
 } // namespace

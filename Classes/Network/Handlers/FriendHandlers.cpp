@@ -41,6 +41,7 @@ void onFriendRequest(const AddFriendRequest& request) {
 }
 
 void onWaitingRequests(const GetAddFriendRequestListResponse& list) {
+    clientState().m_awaitedAfterLogin.answered(Command::GetAddFriendRequestListRequest);
     if (list.result() != RESULT_SUCCESS) return;
     for (const BasicUserInfo& asker : list.userinfos()) {
         AddFriendRequest request;
@@ -99,6 +100,7 @@ void onPrivateMessage(const SingleChatMsg& message) {
 }
 
 void onOfflineMessages(const GetOfflineMsgResponse& response) {
+    clientState().m_awaitedAfterLogin.answered(Command::GetOfflineMsgRequest);
     if (response.result() != RESULT_SUCCESS) return;
     for (const SingleChatMsg& message : response.msgs()) onPrivateMessage(message);
 }

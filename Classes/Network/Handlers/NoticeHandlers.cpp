@@ -57,6 +57,7 @@ void noticesChanged(bool showImportant) {
 }
 
 void onNoticeList(const GetNotificationResponse& list) {
+    clientState().m_awaitedAfterLogin.answered(Command::GetNotificationRequest);
     if (list.result() != RESULT_SUCCESS) return;
     for (const SingleNotification& source : list.notifications())
         clientState().addSystemNoticeMsg(listedNotice(source));

@@ -23,6 +23,7 @@ void showToast(const std::string& text) {
 }
 
 void onStatus(const QuerySignInStatusResponse& status) {
+    clientState().m_awaitedAfterLogin.answered(Command::QuerySignInStatusRequest);
     if (status.result() == RESULT_SUCCESS) postMessage(NOTIFICATION_SIGNIN_STATUS_DATA, status);
 }
 

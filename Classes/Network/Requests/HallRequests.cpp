@@ -1,6 +1,7 @@
 // The hall's services: notices, missions, both sign-ins, roulette, try-luck, the exchange and the ad wall.
 #include "Classes/Network/NetworkMsgSender.h"
 
+#include "Classes/State/ClientState.h"
 #include "ClientGameServer/SignIn.pb.h"
 #include "ClientGameServer/clientgameserver.pb.h"
 
@@ -20,6 +21,7 @@ void NetworkMsgSender::QuerySystemNotice(PB::EnumLanguageType language) {
     GameServer::GetNotificationRequest request;
     request.set_sessionid(0);
     request.set_notificationlanguagetype(language);
+    clientState().m_awaitedAfterLogin.await(Command::GetNotificationRequest);
     send(Command::GetNotificationRequest, request);
 }
 
@@ -49,6 +51,7 @@ void NetworkMsgSender::SendOnlineRewardRequest(uint64_t userID) {
 void NetworkMsgSender::RequestSignInStatus(uint64_t userID) {
     GameServer::QuerySignInStatusRequest request;
     request.set_userid(userID);
+    clientState().m_awaitedAfterLogin.await(Command::QuerySignInStatusRequest);
     send(Command::QuerySignInStatusRequest, request);
 }
 

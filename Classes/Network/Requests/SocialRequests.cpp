@@ -1,7 +1,7 @@
 // Users, friends, private chat and my own profile.
 #include "Classes/Network/NetworkMsgSender.h"
 
-#include "Classes/State/CDataManager.h"
+#include "Classes/State/ClientState.h"
 
 void NetworkMsgSender::QueryUseInfo(uint64_t userID) {
     GameServer::GameServerQueryUserInfoRequest request;
@@ -26,6 +26,7 @@ void NetworkMsgSender::GetFriendList(uint64_t myID, uint32_t sequence) {
 void NetworkMsgSender::GetAddFriendRequestList(uint64_t myID) {
     GameServer::GetAddFriendRequestListRequest request;
     request.set_userid(myID);
+    clientState().m_awaitedAfterLogin.await(Command::GetAddFriendRequestListRequest);
     send(Command::GetAddFriendRequestListRequest, request);
 }
 
@@ -71,6 +72,7 @@ void NetworkMsgSender::GetOfflineMsg(uint64_t myID, uint32_t sequence) {
     GameServer::GetOfflineMsgRequest request;
     request.set_userid(myID);
     request.set_sessionid(sequence);
+    clientState().m_awaitedAfterLogin.await(Command::GetOfflineMsgRequest);
     send(Command::GetOfflineMsgRequest, request);
 }
 

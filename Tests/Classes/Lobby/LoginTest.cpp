@@ -20,6 +20,7 @@
 
 using namespace GameServer;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -99,6 +100,70 @@ TEST_F(LoginTest, GuestReachesTheLobby) {
     EXPECT_EQ(settings().getDouble(UD_KEY_STR_UNIID), ScriptedHall::kMyUserID);
     EXPECT_THAT(CDataManager::sharedDataManager()->m_vcAccountInfo, IsEmpty());
     expectNowhereInTheClear(login.password());
+}
+
+// The news that the login screen asks for once, after its login answer, may go with the connection that carried it; the
+// lobby's own login does not ask for them, so its answer asks again for what was never answered, and only that.
+TEST_F(LoginTest, WaitingNewsLostWithTheConnectionAreAskedAgainAtTheNextLogin) {
+    constexpr Command kNews[] = {Command::GetNotificationRequest, Command::GetAddFriendRequestListRequest,
+                                 Command::GetOfflineMsgRequest};
+    // How often the client asked for each of the news after its last login. Forgets the requests.
+    const auto newsAskedAfterTheLastLogin = [this, &kNews] {
+        std::vector<Command> asked;
+        for (const ScriptedHall::Request& request : hall.requests()) {
+            if (request.command == Command::LoginRequest) asked.clear();
+            asked.push_back(request.command);
+        }
+        hall.forgetRequests();
+        std::vector<long> counts;
+        for (const Command news : kNews) counts.push_back(std::ranges::count(asked, news));
+        return counts;
+    };
+    const auto reconnect = [this] {
+        hall.cut();
+        player.tap("bn_MainMenu_GetTalkTime.png");
+        player.waitFrames();
+    };
+    launch();
+    player.tap(kGuestButton);
+    player.waitFor(kLobbyPicture);
+    EXPECT_THAT(newsAskedAfterTheLastLogin(), Each(1));
+
+    reconnect();
+    EXPECT_THAT(newsAskedAfterTheLastLogin(), Each(1));
+    GetNotificationResponse notices;
+    notices.set_result(RESULT_SUCCESS);
+    notices.set_sessionid(0);
+    SingleNotification& notice = *notices.add_notifications();
+    notice.set_notificationid(5);
+    notice.set_notificationtitle("Festival tables");
+    notice.set_notificationcontent("Tonight only");
+    notice.set_notificationaddtime("2024-01-01 00:00:00");
+    notice.set_notificationtype(PB::NOTIFICATION_TYPE_IMPORTANT);
+    notice.set_notificationforcepoptime("2024-01-01 00:00:00");
+    hall.send(Command::GetNotificationResponse, notices);
+    GetAddFriendRequestListResponse askers;
+    askers.set_result(RESULT_SUCCESS);
+    askers.set_userid(ScriptedHall::kMyUserID);
+    *askers.add_userinfos() = ScriptedHall::user(7, "Asha");
+    hall.send(Command::GetAddFriendRequestListResponse, askers);
+    GetOfflineMsgResponse offline;
+    offline.set_result(RESULT_SUCCESS);
+    offline.set_userid(ScriptedHall::kMyUserID);
+    offline.set_sessionid(0);
+    SingleChatMsg& message = *offline.add_msgs();
+    message.set_useridfrom(8);
+    message.set_useridto(ScriptedHall::kMyUserID);
+    message.set_msg("see you at nine");
+    *message.mutable_userinfofrom() = ScriptedHall::user(8, "Ravi");
+    hall.send(Command::GetOfflineMsgResponse, offline);
+    player.waitFrames();
+    EXPECT_TRUE(player.sees("Festival tables"));
+    EXPECT_TRUE(player.seesExactly("2"));
+
+    // With every answer held, nothing was lost, and nothing is asked again.
+    reconnect();
+    EXPECT_THAT(newsAskedAfterTheLastLogin(), Each(0));
 }
 
 TEST_F(LoginTest, GuestPressWithoutAConnectionWaitsForOne) {
