@@ -40,9 +40,12 @@ void rememberAcceptedLogin(const GameServer::LoginResponse& response) {
 void requestWaitingNews() {
     const uint64_t myID = clientState().m_MyUserInfo.m_uUserID;
     NetworkMsgSender& sender = *NetworkMsgSender::sharedNetworkMsgSender();
-    sender.QuerySystemNotice(PB::LANGUAGE_DEFAULT);
-    sender.GetAddFriendRequestList(myID);
-    sender.GetOfflineMsg(myID, 0);
+    // What was lost with a connection is asked again at the login answer (CDataManager::m_awaitedAfterLogin), also
+    // when the answer offers an update, whose "go on" comes here: what is still awaited is not asked twice.
+    const AwaitedAnswers<Command>& awaited = clientState().m_awaitedAfterLogin;
+    if (!awaited.isAwaited(Command::GetNotificationRequest)) sender.QuerySystemNotice(PB::LANGUAGE_DEFAULT);
+    if (!awaited.isAwaited(Command::GetAddFriendRequestListRequest)) sender.GetAddFriendRequestList(myID);
+    if (!awaited.isAwaited(Command::GetOfflineMsgRequest)) sender.GetOfflineMsg(myID, 0);
 }
 
 void endLogin() {

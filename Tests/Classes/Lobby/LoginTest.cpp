@@ -10,6 +10,7 @@
 #include "Classes/AppFrame/SettingsKeys.h"
 #include "Classes/Lobby/Login/LoginLayer.h"
 #include "Classes/Lobby/MainMenu/CMainMenuVEZ.h"
+#include "Classes/Network/NetworkMsgSender.h"
 #include "Classes/Network/SeededHash.h"
 #include "Classes/State/CDataManager.h"
 #include "Platform/Engine/Services/CredentialStore.h"
@@ -164,6 +165,27 @@ TEST_F(LoginTest, WaitingNewsLostWithTheConnectionAreAskedAgainAtTheNextLogin) {
     // With every answer held, nothing was lost, and nothing is asked again.
     reconnect();
     EXPECT_THAT(newsAskedAfterTheLastLogin(), Each(0));
+}
+
+TEST_F(LoginTest, NewsLostWithTheConnectionAreAskedOnceWhenTheNextLoginOffersAnUpdate) {
+    launch();
+    player.tap(kGuestButton);
+    player.waitFor(kLobbyPicture);
+    offerUpdate(CHANNEL_UPDATE_OPTIONAL);
+    hall.cut();
+    player.waitFrames();
+    hall.forgetRequests();
+    // As the lobby does when it is entered without a connection.
+    NetworkMsgSender::sharedNetworkMsgSender()->ConnectDispatch();
+    player.waitFor("Not Now");
+    player.tap("Not Now");
+    player.waitFrames();
+
+    std::vector<Command> asked;
+    for (const ScriptedHall::Request& request : hall.requests()) asked.push_back(request.command);
+    for (const Command news :
+         {Command::GetNotificationRequest, Command::GetAddFriendRequestListRequest, Command::GetOfflineMsgRequest})
+        EXPECT_EQ(std::ranges::count(asked, news), 1) << static_cast<int>(news);
 }
 
 TEST_F(LoginTest, GuestPressWithoutAConnectionWaitsForOne) {
